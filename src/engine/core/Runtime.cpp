@@ -1,0 +1,302 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+struct RunningRoutine {
+    CoroutineId id;
+    Component* owner;
+    std::weak_ptr<bool> ownerLife;
+    Routine::Handle handle;
+    bool stopped = false;
+};
+
+struct RuntimeState {
+    std::vector<EngineSystem*> systems;
+    std::vector<RunningRoutine> routines;
+    CoroutineId nextRoutineId = 1;
+    std::vector<Ref<GameObject>> objectsToDestroy;
+    std::vector<Ref<Component>> componentsToDestroy;
+    std::unordered_map<std::string, double> lastFailureLog;
+    double fixedAccumulator = 0.0;
+    int resumeDepth = 0;
+};
+
+RuntimeState& State() {
+    static RuntimeState state;
+    return state;
+}
+
+// Calls `hook` on every component that should receive per-frame calls, in creation order. Index
+// loops, because hooks may create objects and components.
+template <typename Hook>
+void ForEachLiveComponent(Hook&& hook) {
+    SceneManager::ForEachScene([&](Scene& scene) {
+        const auto& objects = scene.objects();
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            GameObject& object = *objects[i];
+            if (object.destroyPending() || !object.activeInHierarchy()) continue;
+            const auto& components = object.components();
+            for (std::size_t c = 0; c < components.size(); ++c) {
+                Component& component = *components[c];
+                if (!component.enabled() || !component.awoken()) continue;
+                hook(component);
+                if (i >= objects.size() || objects[i].get() != &object) break; // object moved away
+            }
+        }
+    });
+}
+
+void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+
+} // namespace
+
+void Runtime::AddSystem(EngineSystem* system) {
+    auto& systems = State().systems;
+    if (std::find(systems.begin(), systems.end(), system) == systems.end()) systems.push_back(system);
+}
+
+void Runtime::RemoveSystem(EngineSystem* system) {
+    auto& systems = State().systems;
+    systems.erase(std::remove(systems.begin(), systems.end(), system), systems.end());
+}
+
+void Runtime::ReportFailure(const Component& component, const char* hook, const std::string& what) {
+    auto& st = State();
+    const std::string message = ShortTypeName(typeid(component)) + "." + hook + " on " +
+                                component.gameObject().name + ": " + what;
+    const auto it = st.lastFailureLog.find(message);
+    const double now = Time::unscaledTimeAsDouble;
+    if (it != st.lastFailureLog.end() && now - it->second < 1.0) return;
+    st.lastFailureLog[message] = now;
+    Debug::LogWarning(message);
+}
+
+void Runtime::DispatchFixedUpdate() {
+    ForEachLiveComponent([](Component& c) {
+        if (c.started()) Guard(c, "FixedUpdate", [&] { c.FixedUpdate(); });
+    });
+}
+
+void Runtime::DispatchStartAndUpdate() {
+    ForEachLiveComponent([](Component& c) {
+        if (!c.started()) {
+            c._started = true;
+            Guard(c, "Start", [&] { c.Start(); });
+        }
+    });
+    ForEachLiveComponent([](Component& c) {
+        if (c.started()) Guard(c, "Update", [&] { c.Update(); });
+    });
+}
+
+void Runtime::DispatchLateUpdate() {
+    ForEachLiveComponent([](Component& c) {
+        if (c.started()) Guard(c, "LateUpdate", [&] { c.LateUpdate(); });
+    });
+}
+
+void Runtime::Step(float frameSeconds) {
+    auto& st = State();
+    for (EngineSystem* s : st.systems) s->SampleInput();
+
+    const float unscaled = std::clamp(frameSeconds, 0.0f, Time::maximumDeltaTime);
+    Time::unscaledDeltaTime = unscaled;
+    Time::deltaTime = unscaled * Time::timeScale;
+    Time::unscaledTimeAsDouble += unscaled;
+    Time::timeAsDouble += Time::deltaTime;
+    Time::unscaledTime = static_cast<float>(Time::unscaledTimeAsDouble);
+    Time::time = static_cast<float>(Time::timeAsDouble);
+    ++Time::frameCount;
+
+    st.fixedAccumulator += Time::deltaTime;
+    const float frameDelta = Time::deltaTime;
+    while (Time::fixedDeltaTime > 0.0f && st.fixedAccumulator + 1e-7 >= Time::fixedDeltaTime) {
+        st.fixedAccumulator -= Time::fixedDeltaTime;
+        Time::inFixedTimeStep = true;
+        Time::deltaTime = Time::fixedDeltaTime;
+        Time::fixedTime += Time::fixedDeltaTime;
+        DispatchFixedUpdate();
+        for (EngineSystem* s : st.systems) s->PhysicsStep(Time::fixedDeltaTime);
+        Time::inFixedTimeStep = false;
+    }
+    Time::deltaTime = frameDelta;
+
+    DispatchStartAndUpdate();
+    ResumeCoroutines();
+    for (EngineSystem* s : st.systems) s->Animate(Time::deltaTime);
+    DispatchLateUpdate();
+    for (EngineSystem* s : st.systems) s->Render();
+
+    ProcessDestroys();
+    SceneManager::ProcessPendingLoads();
+    for (EngineSystem* s : st.systems) s->EndFrame();
+}
+
+void Runtime::Run(float seconds, float frameSeconds) {
+    const int frames = static_cast<int>(seconds / frameSeconds + 0.5f);
+    for (int i = 0; i < frames; ++i) Step(frameSeconds);
+}
+
+void Runtime::Reset() {
+    SceneManager::UnloadAll();
+    auto& st = State();
+    for (auto& r : st.routines)
+        if (r.handle) Routine::DestroyChain(r.handle);
+    st.routines.clear();
+    st.objectsToDestroy.clear();
+    st.componentsToDestroy.clear();
+    st.lastFailureLog.clear();
+    st.fixedAccumulator = 0.0;
+    Time::Reset();
+}
+
+CoroutineId Runtime::StartCoroutine(Component& owner, Routine routine) {
+    auto& st = State();
+    Routine::Handle handle = routine.Release();
+    if (!handle) return 0;
+    const CoroutineId id = st.nextRoutineId++;
+    // Run at once up to the first wait, as a started routine does.
+    bool running = false;
+    Guard(owner, "coroutine", [&] { running = Routine::Step(handle); });
+    if (!running) {
+        Routine::DestroyChain(handle);
+        return id;
+    }
+    st.routines.push_back({id, &owner, owner.LifeToken(), handle});
+    return id;
+}
+
+void Runtime::StopCoroutine(CoroutineId id) {
+    for (auto& r : State().routines)
+        if (r.id == id) r.stopped = true;
+}
+
+void Runtime::StopAllCoroutines(const Component& owner) {
+    for (auto& r : State().routines)
+        if (r.owner == &owner) r.stopped = true;
+}
+
+int Runtime::RunningCoroutineCount() {
+    int n = 0;
+    for (const auto& r : State().routines)
+        if (!r.stopped && !r.ownerLife.expired()) ++n;
+    return n;
+}
+
+void Runtime::ResumeCoroutines() {
+    auto& st = State();
+    ++st.resumeDepth;
+    // Routines started while we resume wait until the next frame; only the ones present now run.
+    const std::size_t count = st.routines.size();
+    for (std::size_t i = 0; i < count && i < st.routines.size(); ++i) {
+        RunningRoutine& r = st.routines[i];
+        if (r.stopped || r.ownerLife.expired()) {
+            r.stopped = true;
+            continue;
+        }
+        bool running = false;
+        Routine::Handle handle = r.handle;
+        Component* owner = r.owner;
+        Guard(*owner, "coroutine", [&] { running = Routine::Step(handle); });
+        // The vector may have grown while the routine ran; look the entry up again.
+        if (!running) st.routines[i].stopped = true;
+    }
+    --st.resumeDepth;
+    // Drop finished and stopped routines.
+    auto& routines = st.routines;
+    for (auto& r : routines)
+        if (r.stopped && r.handle) {
+            Routine::DestroyChain(r.handle);
+            r.handle = {};
+        }
+    routines.erase(std::remove_if(routines.begin(), routines.end(), [](const RunningRoutine& r) { return !r.handle; }),
+                   routines.end());
+}
+
+void Runtime::QueueDestroy(GameObject* object) {
+    if (!object || object->_destroyPending) return;
+    object->_destroyPending = true;
+    State().objectsToDestroy.emplace_back(object);
+}
+
+void Runtime::QueueDestroy(Component* component) {
+    if (!component || component->_destroyed) return;
+    if (dynamic_cast<Transform*>(component)) return; // a transform goes with its object
+    component->_destroyed = true;
+    State().componentsToDestroy.emplace_back(component);
+}
+
+void Runtime::ProcessDestroys() {
+    auto& st = State();
+    while (!st.componentsToDestroy.empty() || !st.objectsToDestroy.empty()) {
+        auto components = std::move(st.componentsToDestroy);
+        st.componentsToDestroy.clear();
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            if (c->_enabledCalled) {
+                c->_enabledCalled = false;
+                Guard(*c, "OnDisable", [&] { c->OnDisable(); });
+            }
+            if (c->_awoken) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            StopAllCoroutines(*c);
+            auto& list = c->_gameObject->_components;
+            list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }), list.end());
+        }
+
+        auto objects = std::move(st.objectsToDestroy);
+        st.objectsToDestroy.clear();
+        for (auto& ref : objects) {
+            GameObject* root = ref.Get();
+            if (!root) continue;
+            std::vector<GameObject*> subtree;
+            CollectSubtree(*root, subtree);
+            for (GameObject* o : subtree) {
+                o->_destroyPending = true;
+                for (auto& cp : o->_components) {
+                    Component& c = *cp;
+                    if (c._enabledCalled) {
+                        c._enabledCalled = false;
+                        Guard(c, "OnDisable", [&] { c.OnDisable(); });
+                    }
+                }
+            }
+            for (GameObject* o : subtree)
+                for (auto& cp : o->_components) {
+                    Component& c = *cp;
+                    if (c._awoken && !c._destroyed) {
+                        c._destroyed = true;
+                        Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+                    }
+                    StopAllCoroutines(c);
+                }
+            root->transform().DetachFromParent();
+            // Free children first, then the root; each lives in its scene's list.
+            for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+                GameObject* o = *it;
+                o->transform()._children.clear();
+                o->transform()._parent = nullptr;
+                auto& owned = o->_scene->_objects;
+                owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == o; }),
+                            owned.end());
+            }
+        }
+    }
+}
+
+} // namespace engine

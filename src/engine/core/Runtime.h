@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+#include <utility>
+
+#include "engine/scene/Component.h"
+#include "engine/time/Coroutine.h"
+
+namespace engine {
+
+// A service driven by the frame loop (physics, animation, audio, rendering, the preference store).
+// Each phase is optional.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void SampleInput() {}
+    virtual void PhysicsStep(float fixedDeltaTime) {}
+    virtual void Animate(float deltaTime) {}
+    virtual void Render() {}
+    virtual void EndFrame() {}
+};
+
+// The frame loop. One Step is one frame, in this order:
+//  1 input sampled; 2 time advanced (frame time clamped, times timeScale);
+//  3 fixed steps of fixedDeltaTime: FixedUpdate, then the physics step with its contact callbacks;
+//  4 Start for new components, then Update; 5 routines resumed; 6 animators; 7 LateUpdate;
+//  8 render; 9 deferred destroys, pending scene loads, end-of-frame services.
+class Runtime {
+public:
+    static void Step(float frameSeconds);
+    // Runs frames of a fixed length until `seconds` of frame time have passed.
+    static void Run(float seconds, float frameSeconds = 1.0f / 60.0f);
+
+    static void AddSystem(EngineSystem* system);
+    static void RemoveSystem(EngineSystem* system);
+
+    // Unloads all scenes, stops every routine and resets the clocks. Systems stay registered.
+    static void Reset();
+
+    static CoroutineId StartCoroutine(Component& owner, Routine routine);
+    static void StopCoroutine(CoroutineId id);
+    static void StopAllCoroutines(const Component& owner);
+    static int RunningCoroutineCount();
+
+    // Calls a hook, catching and logging what it throws so that one failing component fails alone.
+    // The same message is logged at most once per second.
+    template <typename F>
+    static void Guard(const Component& component, const char* hook, F&& call) {
+        try {
+            std::forward<F>(call)();
+        } catch (const std::exception& e) {
+            ReportFailure(component, hook, e.what());
+        } catch (...) {
+            ReportFailure(component, hook, "unknown error");
+        }
+    }
+    static void ReportFailure(const Component& component, const char* hook, const std::string& what);
+
+    static void QueueDestroy(GameObject* object);
+    static void QueueDestroy(Component* component);
+    static void ProcessDestroys();
+
+    // Per-phase dispatch over every live component; public so services can drive one phase.
+    static void DispatchFixedUpdate();
+    static void DispatchStartAndUpdate();
+    static void DispatchLateUpdate();
+    static void ResumeCoroutines();
+};
+
+} // namespace engine
