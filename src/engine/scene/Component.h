@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/physics/Contacts.h"
 #include "engine/time/Coroutine.h"
 
 namespace engine {
