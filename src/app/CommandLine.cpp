@@ -1,0 +1,123 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+bool ParseInt(const std::string& text, long long lo, long long hi, long long& out) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < lo || value > hi) return false;
+    out = value;
+    return true;
+}
+
+} // namespace
+
+std::string HelpText() {
+    return "Usage: brennicup [OPTIONS]\n"
+           "       brennicup simulate [SIMULATE OPTIONS]\n"
+           "\n"
+           "Brennicup: eleven-a-side football against the computer.\n"
+           "\n"
+           "Options:\n"
+           "  --scene NAME|INDEX   start in that scene (for example GameOnScene) instead of the entry screen\n"
+           "  --spectate           with --scene GameOnScene: both sides computer-controlled\n"
+           "  --screenshot FILE    write a PNG of the window after --frames frames, then quit\n"
+           "  --frames N           number of frames to render before the screenshot (default 1)\n"
+           "  --data-dir DIR       keep settings, preferences and caches in DIR\n"
+           "  --help               show this text\n"
+           "  --version            show the version\n"
+           "\n"
+           "Simulate options (computer against computer, no window):\n"
+           "  --seed N             random seed (default 1)\n"
+           "  --matches N          number of matches (default 1)\n"
+           "  --half-length 3|4|5  half length setting (default 3)\n"
+           "  --difficulty easy|normal|hard   (default normal)\n"
+           "  --json               one JSON object per match instead of text lines\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    Options options;
+    std::size_t i = 0;
+    if (!args.empty() && args[0] == "simulate") {
+        options.command = Command::Simulate;
+        i = 1;
+    }
+    const bool simulate = options.command == Command::Simulate;
+    auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+
+    for (; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto needValue = [&](std::string& value) -> bool {
+            if (i + 1 >= args.size()) return false;
+            value = args[++i];
+            return true;
+        };
+        std::string value;
+        if (arg == "--help" || arg == "-h") {
+            options.command = Command::Help;
+            return {options, {}};
+        }
+        if (arg == "--version") {
+            options.command = Command::Version;
+            return {options, {}};
+        }
+        if (arg == "--data-dir") {
+            if (!needValue(value) || value.empty()) return fail("--data-dir needs a folder");
+            options.dataDir = value;
+            continue;
+        }
+        if (!simulate) {
+            if (arg == "--scene") {
+                if (!needValue(value) || value.empty()) return fail("--scene needs a scene name or build index");
+                options.scene = value;
+            } else if (arg == "--spectate") {
+                options.spectate = true;
+            } else if (arg == "--screenshot") {
+                if (!needValue(value) || value.empty()) return fail("--screenshot needs a file name");
+                options.screenshotFile = value;
+            } else if (arg == "--frames") {
+                long long n = 0;
+                if (!needValue(value) || !ParseInt(value, 1, 1000000, n))
+                    return fail("--frames needs a whole number from 1 to 1000000");
+                options.frames = static_cast<int>(n);
+            } else {
+                return fail("unknown option '" + arg + "' (see brennicup --help)");
+            }
+            continue;
+        }
+        if (arg == "--seed") {
+            long long n = 0;
+            if (!needValue(value) || !ParseInt(value, 0, 4294967295LL, n))
+                return fail("--seed needs a whole number from 0 to 4294967295");
+            options.seed = static_cast<std::uint32_t>(n);
+        } else if (arg == "--matches") {
+            long long n = 0;
+            if (!needValue(value) || !ParseInt(value, 1, 100000, n))
+                return fail("--matches needs a whole number from 1 to 100000");
+            options.matches = static_cast<int>(n);
+        } else if (arg == "--half-length") {
+            long long n = 0;
+            if (!needValue(value) || !ParseInt(value, 3, 5, n)) return fail("--half-length must be 3, 4 or 5");
+            options.halfLength = static_cast<float>(n);
+        } else if (arg == "--difficulty") {
+            if (!needValue(value) || (value != "easy" && value != "normal" && value != "hard"))
+                return fail("--difficulty must be easy, normal or hard");
+            options.difficulty = value;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else {
+            return fail("unknown simulate option '" + arg + "' (see brennicup --help)");
+        }
+    }
+    if (!options.screenshotFile.empty() && options.frames == 0) options.frames = 1;
+    if (options.screenshotFile.empty() && options.frames != 0) return fail("--frames goes with --screenshot");
+    return {options, {}};
+}
+
+} // namespace app

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "app/CommandLine.h"
+
+using app::Command;
+using app::ParseCommandLine;
+
+TEST(CommandLine, PlainRunStartsTheGame) {
+    const auto result = ParseCommandLine({});
+    ASSERT_TRUE(result.options);
+    EXPECT_EQ(result.options->command, Command::Play);
+}
+
+TEST(CommandLine, ReadsTheWindowOptions) {
+    const auto result = ParseCommandLine({"--scene", "GameOnScene", "--spectate", "--screenshot", "shot.png",
+                                          "--frames", "600", "--data-dir", "/tmp/x"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_EQ(result.options->scene, "GameOnScene");
+    EXPECT_TRUE(result.options->spectate);
+    EXPECT_EQ(result.options->screenshotFile, "shot.png");
+    EXPECT_EQ(result.options->frames, 600);
+    EXPECT_EQ(result.options->dataDir, "/tmp/x");
+}
+
+TEST(CommandLine, ReadsTheSimulateOptions) {
+    const auto result = ParseCommandLine(
+        {"simulate", "--seed", "7", "--matches", "200", "--half-length", "4", "--difficulty", "hard", "--json"});
+    ASSERT_TRUE(result.options) << result.error;
+    const auto& o = *result.options;
+    EXPECT_EQ(o.command, Command::Simulate);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.matches, 200);
+    EXPECT_FLOAT_EQ(o.halfLength, 4.0f);
+    EXPECT_EQ(o.difficulty, "hard");
+    EXPECT_TRUE(o.json);
+}
+
+TEST(CommandLine, WrongOptionsGiveOneLineNamingTheProblem) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"--scene"}, "--scene"},
+        {{"--frames", "ten", "--screenshot", "a.png"}, "--frames"},
+        {{"--frames", "5"}, "--screenshot"},
+        {{"simulate", "--seed", "-1"}, "--seed"},
+        {{"simulate", "--seed", "12abc"}, "--seed"},
+        {{"simulate", "--half-length", "6"}, "--half-length"},
+        {{"simulate", "--difficulty", "insane"}, "--difficulty"},
+        {{"simulate", "--matches", "0"}, "--matches"},
+        {{"simulate", "--scene", "Demo"}, "--scene"},
+        {{"--data-dir"}, "--data-dir"},
+    };
+    for (const auto& c : cases) {
+        const auto result = ParseCommandLine(c.args);
+        EXPECT_FALSE(result.options) << c.mentions;
+        EXPECT_NE(result.error.find(c.mentions), std::string::npos) << result.error;
+        EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
+    }
+}
+
+namespace {
+struct ProcessResult {
+    int exitCode;
+    std::string output;
+};
+ProcessResult RunBinary(const std::string& args) {
+    const std::string command = std::string(BRENNICUP_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 256> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    const int status = pipe ? pclose(pipe) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+} // namespace
+
+TEST(Executable, HelpAndVersionSucceed) {
+    const auto help = RunBinary("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
+    const auto version = RunBinary("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output.rfind("brennicup ", 0), 0u);
+}
+
+TEST(Executable, BadOptionFailsWithOneLine) {
+    const auto result = RunBinary("--no-such-thing");
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_EQ(result.output, "brennicup: unknown option '--no-such-thing' (see brennicup --help)\n");
+}
