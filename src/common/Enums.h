@@ -1,0 +1,16 @@
+#pragma once
+// Every shared enumeration of the match engine.
+#include "common/MatchStatuses.h"
+#include "common/PlayerTypes.h"
+#include "common/KickDecisions.h"
+#include "common/PassTypesEnum.h"
+#include "common/ShotTypesEnum.h"
+#include "common/KickTypes.h"
+#include "common/GameTimeEnum.h"
+#include "common/GameTimeCombosEnum.h"
+#include "common/MatchDifficultyEnum.h"
+#include "common/AttackTypeEnum.h"
+#include "common/DefenceTypeEnum.h"
+#include "common/FormationTypeEnum.h"
+#include "common/SoundTypeEnum.h"
+#include "common/PlayerPositionEnum.h"
