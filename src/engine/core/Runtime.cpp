@@ -31,31 +31,12 @@ struct RuntimeState {
     std::unordered_map<std::string, double> lastFailureLog;
     double fixedAccumulator = 0.0;
     int resumeDepth = 0;
+    unsigned long dispatchPass = 0;
 };
 
 RuntimeState& State() {
     static RuntimeState state;
     return state;
-}
-
-// Calls `hook` on every component that should receive per-frame calls, in creation order. Index
-// loops, because hooks may create objects and components.
-template <typename Hook>
-void ForEachLiveComponent(Hook&& hook) {
-    SceneManager::ForEachScene([&](Scene& scene) {
-        const auto& objects = scene.objects();
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            GameObject& object = *objects[i];
-            if (object.destroyPending() || !object.activeInHierarchy()) continue;
-            const auto& components = object.components();
-            for (std::size_t c = 0; c < components.size(); ++c) {
-                Component& component = *components[c];
-                if (!component.enabled() || !component.awoken()) continue;
-                hook(component);
-                if (i >= objects.size() || objects[i].get() != &object) break; // object moved away
-            }
-        }
-    });
 }
 
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
@@ -64,6 +45,34 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 }
 
 } // namespace
+
+// Calls `hook` on every component that should receive per-frame calls, in creation order. Index
+// loops, because hooks may create objects and components, and may move an object into the scene kept
+// across loads (which is visited last): each pass stamps the components it calls so none is called
+// twice, and a slot whose object moved away is looked at again, since it now holds the next object.
+template <typename Hook>
+void Runtime::ForEachLiveComponent(Hook&& hook) {
+    const unsigned long pass = ++State().dispatchPass;
+    SceneManager::ForEachScene([&](Scene& scene) {
+        const auto& objects = scene.objects();
+        std::size_t i = 0;
+        while (i < objects.size()) {
+            GameObject& object = *objects[i];
+            const auto& components = object.components();
+            for (std::size_t c = 0; c < components.size(); ++c) {
+                // Re-checked for each component: an earlier hook may have deactivated or destroyed it.
+                if (object.destroyPending() || !object.activeInHierarchy()) break;
+                Component& component = *components[c];
+                if (!component._enabled || !component._awoken || component._destroyed) continue;
+                if (component._dispatchPass == pass) continue;
+                component._dispatchPass = pass;
+                hook(component);
+                if (i >= objects.size() || objects[i].get() != &object) break; // object moved away
+            }
+            if (i < objects.size() && objects[i].get() == &object) ++i;
+        }
+    });
+}
 
 void Runtime::AddSystem(EngineSystem* system) {
     auto& systems = State().systems;
@@ -92,13 +101,17 @@ void Runtime::DispatchFixedUpdate() {
     });
 }
 
-void Runtime::DispatchStartAndUpdate() {
+void Runtime::DispatchStart() {
     ForEachLiveComponent([](Component& c) {
         if (!c.started()) {
             c._started = true;
             Guard(c, "Start", [&] { c.Start(); });
         }
     });
+}
+
+void Runtime::DispatchStartAndUpdate() {
+    DispatchStart();
     ForEachLiveComponent([](Component& c) {
         if (c.started()) Guard(c, "Update", [&] { c.Update(); });
     });
@@ -125,6 +138,9 @@ void Runtime::Step(float frameSeconds) {
 
     st.fixedAccumulator += Time::deltaTime;
     const float frameDelta = Time::deltaTime;
+    // New components start before the frame's first fixed step; otherwise a component created with
+    // fixed steps due would silently miss their FixedUpdate while the physics already moves it.
+    if (Time::fixedDeltaTime > 0.0f && st.fixedAccumulator + 1e-7 >= Time::fixedDeltaTime) DispatchStart();
     while (Time::fixedDeltaTime > 0.0f && st.fixedAccumulator + 1e-7 >= Time::fixedDeltaTime) {
         st.fixedAccumulator -= Time::fixedDeltaTime;
         Time::inFixedTimeStep = true;

@@ -21,7 +21,8 @@ public:
 
 // The frame loop. One Step is one frame, in this order:
 //  1 input sampled; 2 time advanced (frame time clamped, times timeScale);
-//  3 fixed steps of fixedDeltaTime: FixedUpdate, then the physics step with its contact callbacks;
+//  3 fixed steps of fixedDeltaTime: FixedUpdate, then the physics step with its contact callbacks
+//    (components that have not started yet start before the first of them);
 //  4 Start for new components, then Update; 5 routines resumed; 6 animators; 7 LateUpdate;
 //  8 render; 9 deferred destroys, pending scene loads, end-of-frame services.
 class Runtime {
@@ -61,9 +62,14 @@ public:
 
     // Per-phase dispatch over every live component; public so services can drive one phase.
     static void DispatchFixedUpdate();
+    static void DispatchStart();
     static void DispatchStartAndUpdate();
     static void DispatchLateUpdate();
     static void ResumeCoroutines();
+
+private:
+    template <typename Hook>
+    static void ForEachLiveComponent(Hook&& hook);
 };
 
 } // namespace engine

@@ -113,7 +113,11 @@ Vec3 EulerAngles(const Quat& q) {
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0.0f;
     }
-    auto wrap = [](float rad) { return Mathf::Repeat(rad * Mathf::Rad2Deg, 360.0f); };
+    // A hair below zero rounds up to 360 in float; fold it back so every angle stays in [0, 360).
+    auto wrap = [](float rad) {
+        const float degrees = Mathf::Repeat(rad * Mathf::Rad2Deg, 360.0f);
+        return degrees >= 360.0f ? 0.0f : degrees;
+    };
     return {wrap(x), wrap(y), wrap(z)};
 }
 

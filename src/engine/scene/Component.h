@@ -66,6 +66,8 @@ public:
     // Runtime bookkeeping.
     bool awoken() const { return _awoken; }
     bool started() const { return _started; }
+    // Destroy was called; the component goes at the end of the frame and gets no more per-frame hooks.
+    bool destroyPending() const { return _destroyed; }
 
 private:
     friend class GameObject;
@@ -76,6 +78,8 @@ private:
     bool _started = false;
     bool _enabledCalled = false;
     bool _destroyed = false;
+    // The last dispatch pass that called this component, so no pass calls it twice.
+    unsigned long _dispatchPass = 0;
 };
 
 } // namespace engine

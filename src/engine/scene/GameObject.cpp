@@ -96,7 +96,7 @@ void GameObject::AdoptIntoScene(GameObject& object, Scene* target) {
 GameObject* GameObject::Find(const std::string& objectName) {
     GameObject* found = nullptr;
     SceneManager::ForEachObject([&](GameObject& o) {
-        if (!found && !o._destroyPending && o.name == objectName && o.activeInHierarchy()) found = &o;
+        if (!found && !o.destroyPending() && o.name == objectName && o.activeInHierarchy()) found = &o;
     });
     return found;
 }
@@ -104,7 +104,7 @@ GameObject* GameObject::Find(const std::string& objectName) {
 GameObject* GameObject::FindWithTag(const std::string& t) {
     GameObject* found = nullptr;
     SceneManager::ForEachObject([&](GameObject& o) {
-        if (!found && !o._destroyPending && o.tag == t && o.activeInHierarchy()) found = &o;
+        if (!found && !o.destroyPending() && o.tag == t && o.activeInHierarchy()) found = &o;
     });
     return found;
 }
@@ -112,7 +112,7 @@ GameObject* GameObject::FindWithTag(const std::string& t) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t) {
     std::vector<GameObject*> result;
     SceneManager::ForEachObject([&](GameObject& o) {
-        if (!o._destroyPending && o.tag == t && o.activeInHierarchy()) result.push_back(&o);
+        if (!o.destroyPending() && o.tag == t && o.activeInHierarchy()) result.push_back(&o);
     });
     return result;
 }

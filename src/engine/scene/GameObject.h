@@ -88,7 +88,13 @@ public:
     template <typename T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
-    bool destroyPending() const { return _destroyPending; }
+    // Destroy was called on this object or on one of its parents: it goes at the end of the frame, and
+    // searches and per-frame hooks already pass it by.
+    bool destroyPending() const {
+        for (const Transform* t = _transform; t; t = t->parent())
+            if (t->gameObject()._destroyPending) return true;
+        return false;
+    }
 
 private:
     friend class Scene;
@@ -149,7 +155,7 @@ template <typename T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
     T* found = nullptr;
     SceneManager::ForEachObject([&](GameObject& object) {
-        if (found || object._destroyPending) return;
+        if (found || object.destroyPending()) return;
         if (!includeInactive && !object.activeInHierarchy()) return;
         found = object.GetComponent<T>();
     });
@@ -159,7 +165,7 @@ template <typename T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> result;
     SceneManager::ForEachObject([&](GameObject& object) {
-        if (object._destroyPending) return;
+        if (object.destroyPending()) return;
         if (!includeInactive && !object.activeInHierarchy()) return;
         for (T* c : object.GetComponents<T>()) result.push_back(c);
     });

@@ -121,11 +121,19 @@ Scene& SceneManager::LoadSceneNow(const std::string& name) {
         throw;
     }
     --st.building;
-    // Awake and OnEnable run once the whole scene exists, so components can find each other.
-    for (std::size_t i = 0; i < scene._objects.size(); ++i) {
-        GameObject& object = *scene._objects[i];
-        if (!object.activeInHierarchy()) continue;
-        for (std::size_t c = 0; c < object._components.size(); ++c) object.WakeComponent(*object._components[c]);
+    // Awake and OnEnable run once the whole scene exists, so components can find each other. The list
+    // is taken first: an Awake that keeps its object across loads moves it out of this scene, and the
+    // kept scene is included for objects the builder itself kept. Waking is idempotent, so objects
+    // that were kept from earlier loads are left as they are.
+    std::vector<Ref<GameObject>> toWake;
+    toWake.reserve(scene._objects.size());
+    for (const auto& object : scene._objects) toWake.emplace_back(object.get());
+    if (st.kept)
+        for (const auto& object : st.kept->_objects) toWake.emplace_back(object.get());
+    for (const Ref<GameObject>& ref : toWake) {
+        GameObject* object = ref.Get();
+        if (!object || object->destroyPending() || !object->activeInHierarchy()) continue;
+        for (std::size_t c = 0; c < object->_components.size(); ++c) object->WakeComponent(*object->_components[c]);
     }
     sceneLoaded.Invoke(scene);
     return scene;
