@@ -185,6 +185,14 @@ CoroutineId Runtime::StartCoroutine(Component& owner, Routine routine) {
     auto& st = State();
     Routine::Handle handle = routine.Release();
     if (!handle) return 0;
+    // Deactivation stops an object's routines, so one started on an inactive object would run
+    // unchecked; refuse it, as the routine's owner would never see it stopped.
+    if (!owner.gameObject().activeInHierarchy()) {
+        Routine::DestroyChain(handle);
+        Debug::LogWarning("Coroutine couldn't be started because the game object '" + owner.gameObject().name +
+                          "' is inactive");
+        return 0;
+    }
     const CoroutineId id = st.nextRoutineId++;
     // Run at once up to the first wait, as a started routine does.
     bool running = false;

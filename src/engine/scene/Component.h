@@ -43,7 +43,8 @@ public:
     T* GetComponentInParent() const;
 
     // Starts a routine: it runs at once up to its first wait, then is resumed once per frame. Routines
-    // stop when the component is destroyed or its object is deactivated.
+    // stop when the component is destroyed or its object is deactivated; on an inactive object none
+    // starts (a warning is logged and the id is 0).
     CoroutineId StartCoroutine(Routine routine);
     void StopCoroutine(CoroutineId id);
     void StopAllCoroutines();

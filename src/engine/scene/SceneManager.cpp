@@ -204,7 +204,16 @@ void SceneManager::ProcessPendingLoads() {
     }
     st.pending = std::move(waiting);
     for (auto& load : due) {
-        LoadSceneNow(load.name);
+        // A builder that fails must not take the frame loop down with it; the load stays not done.
+        try {
+            LoadSceneNow(load.name);
+        } catch (const std::exception& e) {
+            Debug::LogWarning("Scene '" + load.name + "' could not be loaded: " + e.what());
+            continue;
+        } catch (...) {
+            Debug::LogWarning("Scene '" + load.name + "' could not be loaded: unknown error");
+            continue;
+        }
         load.operation->progress = 1.0f;
         load.operation->isDone = true;
     }
