@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -64,6 +65,7 @@ public:
 
     template <typename T>
     void AddState() {
+        static_assert(std::is_base_of_v<IState, T>, "a machine holds states only");
         AddState(typeid(T), []() -> std::unique_ptr<IState> { return std::make_unique<T>(); });
     }
     template <typename T>

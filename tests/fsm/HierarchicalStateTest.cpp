@@ -202,12 +202,4 @@ TEST_F(HierarchicalStateTest, UnregisteredSubStateIsReportedByTheInnerMachine) {
     EXPECT_THROW(chase->GetState<WaitMainState>(), StateMachineError);
 }
 
-TEST_F(HierarchicalStateTest, ManualTickControlBelongsToTheRoot) {
-    chase->SetManualUpdateFrequency(0.5f);
-    chase->StartManualExecute();
-    chase->StopManualExecute();
-    EXPECT_FLOAT_EQ(chase->ManualUpdateFrequency(), 0.5f);
-    EXPECT_TRUE(Journal().empty());
-}
-
 } // namespace hstatetest

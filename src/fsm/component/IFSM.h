@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <type_traits>
 #include <typeinfo>
 
 #include "fsm/StateCast.h"
@@ -53,6 +54,7 @@ public:
     // --- typed operations ---
     template <typename T>
     void AddState() {
+        static_assert(std::is_base_of_v<IState, T>, "a machine holds states only");
         AddState(typeid(T), []() -> std::unique_ptr<IState> { return std::make_unique<T>(); });
     }
     template <typename T>
