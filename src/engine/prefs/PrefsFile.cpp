@@ -1,0 +1,119 @@
+#include "engine/prefs/PrefsFile.h"
+
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Quoted(const std::string& key) {
+    return Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// nlohmann's messages start with "[json.exception.parse_error.101] "; the log line needs only the rest.
+std::string WithoutExceptionTag(const std::string& message) {
+    if (!message.empty() && message.front() == '[') {
+        const std::size_t end = message.find("] ");
+        if (end != std::string::npos) return message.substr(end + 2);
+    }
+    return message;
+}
+
+bool InIntRange(const Json& number) {
+    if (number.is_number_unsigned()) {
+        return number.get<Json::number_unsigned_t>() <=
+               static_cast<Json::number_unsigned_t>(std::numeric_limits<int>::max());
+    }
+    const auto value = number.get<Json::number_integer_t>();
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+bool InFloatRange(double value) {
+    return std::isfinite(value) && std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+} // namespace
+
+std::string PrefsFile::Serialize(const PrefsValues& values) {
+    Json root = Json::object();
+    for (const auto& [key, value] : values) {
+        std::visit([&](const auto& v) { root[key] = v; }, value);
+    }
+    // Replacing rather than throwing on bad UTF-8 keeps a write from ever failing over one odd string.
+    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::optional<PrefsValues> PrefsFile::Parse(std::string_view text, std::string& problem) {
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::exception& e) {
+        problem = WithoutExceptionTag(e.what());
+        return std::nullopt;
+    }
+    if (!root.is_object()) {
+        problem = std::string("the file holds a JSON ") + root.type_name() + ", not an object";
+        return std::nullopt;
+    }
+    PrefsValues values;
+    for (const auto& [key, value] : root.items()) {
+        if (value.is_number_integer() && InIntRange(value)) {
+            values.emplace(key, static_cast<int>(value.get<Json::number_integer_t>()));
+        } else if (value.is_number_float() && InFloatRange(value.get<double>())) {
+            values.emplace(key, static_cast<float>(value.get<double>()));
+        } else if (value.is_string()) {
+            values.emplace(key, value.get<std::string>());
+        } else {
+            problem = "the value of " + Quoted(key) + " is " + (value.is_number() ? "a number out of range" : std::string("a ") + value.type_name()) +
+                      ", not an int, a float or a string";
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+bool PrefsFile::IsValidText(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // Sequence length, smallest code point it may carry (anything less is an overlong form), lead bits.
+        struct Form {
+            unsigned char mask, pattern;
+            std::size_t length;
+            unsigned minimum;
+        };
+        static constexpr Form kForms[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+        const Form* form = nullptr;
+        for (const Form& f : kForms)
+            if ((lead & f.mask) == f.pattern) form = &f;
+        if (!form) return false;
+        const std::size_t length = form->length;
+        const unsigned minimum = form->minimum;
+        unsigned codePoint = lead & static_cast<unsigned char>(~form->mask);
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string PrefsFile::RepairText(std::string_view text) {
+    if (IsValidText(text)) return std::string(text);
+    const std::string dumped = Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Json::parse(dumped).get<std::string>();
+}
+
+} // namespace engine
