@@ -39,6 +39,11 @@ void PeriodicRoutine::Start(engine::Component& owner, const char* hook, std::fun
     const unsigned generation = ++_record->generation;
     const engine::CoroutineId id =
         owner.StartCoroutine(TickForever(owner, hook, _record, generation, std::move(period), std::move(tick)));
+    if (id == 0) {
+        // Refused (the object is inactive): the routine never ran, so nothing is ticking.
+        if (_record->generation == generation) _record->running = false;
+        return;
+    }
     if (_record->generation != generation) {
         // The first tick stopped (or restarted) the ticking already.
         engine::Runtime::StopCoroutine(id);

@@ -335,4 +335,19 @@ TEST_F(HostTest, TickDroppedByDeactivationCanBeStartedAgain) {
     EXPECT_EQ(engine::Runtime::RunningCoroutineCount(), 1);
 }
 
+TEST_F(HostTest, TickRefusedOnAnInactiveObjectCanBeStartedOnceActive) {
+    engine::Debug::SetSink([](engine::LogKind, const std::string&) {});
+    PlayerTestFSM* host = MakePlayer();
+    Frames(1);
+    host->gameObject().SetActive(false);
+    host->SetUpdateFrequency(0.5f);
+    engine::Debug::SetSink({});
+    EXPECT_EQ(owner->decisions, 0);
+    EXPECT_EQ(host->ManualCoroutine(), 0u);
+    host->gameObject().SetActive(true);
+    host->StartManualExecute();
+    EXPECT_EQ(owner->decisions, 1);
+    EXPECT_EQ(engine::Runtime::RunningCoroutineCount(), 1);
+}
+
 } // namespace hosttest
