@@ -121,6 +121,19 @@ TEST_F(EngineTest, AFailureWithAChangingMessageIsLoggedEachTime) {
     EXPECT_EQ(log.CountContaining("frame "), 3);
 }
 
+TEST_F(EngineTest, ManyDistinctFailuresDoNotUnthrottleRecentOnes) {
+    LogCapture log;
+    constexpr int kDistinct = 300; // more than the record keeps before pruning
+    for (int i = 0; i < kDistinct; ++i)
+        GameObject::Create("thrower " + std::to_string(i))->AddComponent<AlwaysFailing>();
+    Frames(30);
+    EXPECT_EQ(log.WarningCount(), kDistinct);
+    EXPECT_EQ(log.CountContaining("on thrower 0:"), 1);
+    EXPECT_EQ(log.CountContaining("on thrower 299:"), 1);
+    Frames(31); // a second after the first failures: each logged once more
+    EXPECT_EQ(log.WarningCount(), 2 * kDistinct);
+}
+
 TEST_F(EngineTest, AnythingThrownIsCaught) {
     LogCapture log;
     GameObject::Create("odd")->AddComponent<enginetest::Scripted>(

@@ -175,6 +175,29 @@ TEST_F(FrameOrder, ADisabledComponentAwakesButGetsNoOtherHooksUntilEnabled) {
     EXPECT_EQ(journal.lines, (Lines{"a.OnDisable"}));
 }
 
+TEST_F(FrameOrder, AComponentThatDeactivatesItsObjectCutsTheRestOfItsObjectsFrame) {
+    GameObject* object = GameObject::Create("object");
+    object->AddComponent<enginetest::Scripted>(enginetest::Scripted::Hooks{.update = [](enginetest::Scripted& self) {
+        if (Time::frameCount == 2) self.gameObject().SetActive(false);
+    }});
+    object->AddComponent<Recorder>(journal, "later");
+    Runtime::Step(kFrame);
+    journal.Clear();
+    Runtime::Step(kFrame);
+    EXPECT_EQ(journal.lines, (Lines{"later.FixedUpdate", "later.OnDisable"}));
+}
+
+TEST_F(FrameOrder, AComponentThatDestroysItsObjectCutsTheRestOfItsObjectsFrame) {
+    GameObject* object = GameObject::Create("object");
+    object->AddComponent<enginetest::Scripted>(enginetest::Scripted::Hooks{.update = [](enginetest::Scripted& self) {
+        Destroy(&self.gameObject());
+    }});
+    object->AddComponent<Recorder>(journal, "later");
+    journal.Clear();
+    Runtime::Step(kFrame);
+    EXPECT_EQ(journal.lines, (Lines{"later.Start", "later.OnDisable", "later.OnDestroy"}));
+}
+
 // Counts the hooks of the clock tests and checks deltaTime inside each.
 class TimeProbe : public Component {
 public:
@@ -223,6 +246,7 @@ TEST_P(FixedSteps, RunEveryFiftiethOfAScaledSecond) {
     EXPECT_NEAR(Time::unscaledTimeAsDouble, c.expectedUnscaledTime, 1e-4);
     EXPECT_NEAR(Time::time, c.expectedTime, 1e-4);
     EXPECT_NEAR(Time::unscaledTime, c.expectedUnscaledTime, 1e-4);
+    EXPECT_NEAR(Time::fixedTime, c.expectedFixedSteps * 0.02, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -194,6 +194,22 @@ TEST_F(SceneManagerTest, KeptObjectsSurviveLoadsWithTheirChildren) {
     EXPECT_EQ(ActiveName(), "Menu");
 }
 
+TEST_F(SceneManagerTest, ParentingMovesAnObjectIntoItsParentsScene) {
+    SceneManager::LoadSceneNow("Menu");
+    GameObject* keeper = GameObject::Create("Keeper");
+    SceneManager::DontDestroyOnLoad(keeper);
+    GameObject* joined = GameObject::Create("Joined");
+    joined->transform().SetParent(&keeper->transform());
+    EXPECT_EQ(joined->scene(), keeper->scene());
+    GameObject* leaver = GameObject::Create("Leaver", &keeper->transform());
+    leaver->transform().SetParent(&GameObject::Find("MenuCamera")->transform());
+    EXPECT_EQ(leaver->scene(), SceneManager::GetActiveScene());
+    const Ref<GameObject> joinedRef(joined), leaverRef(leaver);
+    SceneManager::LoadSceneNow("Match");
+    EXPECT_TRUE(joinedRef);
+    EXPECT_FALSE(leaverRef);
+}
+
 TEST_F(SceneManagerTest, OnlyTheResetEndsKeptObjects) {
     GameObject* keeper = GameObject::Create("Keeper");
     keeper->AddComponent<Recorder>(journal, "keeper");
@@ -237,6 +253,35 @@ TEST_F(SceneManagerTest, AnObjectKeptDuringUpdateIsUpdatedOnceAndItsNeighbourToo
     EXPECT_EQ(journal.Count("mover.Update"), 1);
     EXPECT_EQ(journal.Count("neighbour.Update"), 1);
     EXPECT_EQ(journal.Count("neighbour.LateUpdate"), 1);
+}
+
+// Leaves something behind when it goes, as an effect spawned on destruction would.
+Scripted::Hooks SpawnOnDestroy(enginetest::Journal& journal, std::string spawnName) {
+    return Scripted::Hooks{.onDestroy = [&journal, spawnName](Scripted&) {
+        GameObject::Create(spawnName)->AddComponent<Recorder>(journal, spawnName);
+    }};
+}
+
+TEST_F(SceneManagerTest, ObjectsMadeWhileAnOldSceneIsTornDownGoWithIt) {
+    SceneManager::LoadSceneNow("Menu");
+    GameObject::Create("Spawner")->AddComponent<Scripted>(SpawnOnDestroy(journal, "debris"));
+    GameObject* keeper = GameObject::Create("Keeper");
+    keeper->AddComponent<Scripted>(SpawnOnDestroy(journal, "keptDebris"));
+    SceneManager::DontDestroyOnLoad(keeper);
+    SceneManager::LoadSceneNow("Match");
+    EXPECT_EQ(ActiveName(), "Match");
+    EXPECT_EQ(journal.Count("debris.Awake"), 1);
+    EXPECT_EQ(journal.Count("debris.OnDestroy"), 1);
+    EXPECT_EQ(GameObject::Find("debris"), nullptr);
+    EXPECT_NE(GameObject::Find("Ball"), nullptr);
+    EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+
+    // The reset ends the kept object too; what it leaves behind goes as well.
+    Runtime::Reset();
+    EXPECT_EQ(journal.Count("keptDebris.Awake"), 1);
+    EXPECT_EQ(journal.Count("keptDebris.OnDestroy"), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(SceneManager::sceneCount(), 0);
 }
 
 class SceneSearch : public EngineTest {

@@ -91,6 +91,11 @@ void Runtime::ReportFailure(const Component& component, const char* hook, const 
     const auto it = st.lastFailureLog.find(message);
     const double now = Time::unscaledTimeAsDouble;
     if (it != st.lastFailureLog.end() && now - it->second < 1.0) return;
+    // A message that changes every time (one carrying a frame number, say) would grow the record for
+    // as long as the game runs; entries older than the one-second window no longer matter.
+    constexpr std::size_t kPruneAbove = 256;
+    if (st.lastFailureLog.size() >= kPruneAbove)
+        std::erase_if(st.lastFailureLog, [now](const auto& entry) { return now - entry.second >= 1.0; });
     st.lastFailureLog[message] = now;
     Debug::LogWarning(message);
 }

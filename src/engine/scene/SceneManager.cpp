@@ -55,11 +55,28 @@ std::string NameForIndex(int buildIndex) {
     return r->name;
 }
 
-void TearDown(std::unique_ptr<Scene>& scene) {
-    if (!scene) return;
-    for (GameObject* root : scene->GetRootGameObjects()) Runtime::QueueDestroy(root);
-    Runtime::ProcessDestroys();
-    scene.reset();
+// Destroys every object of the given scenes (OnDisable, OnDestroy) while all of them, and the active
+// scene, still exist: hooks that run meanwhile may search the scenes or create objects. Objects they
+// create land in the active scene, one of these, and go in a further round. The scenes themselves are
+// freed by the caller afterwards.
+void DestroyAllObjects(const std::vector<Scene*>& scenes) {
+    constexpr int kMaxRounds = 8; // a chain of objects spawning objects on destruction ends here
+    for (int round = 0; round < kMaxRounds; ++round) {
+        for (Scene* scene : scenes)
+            for (GameObject* root : scene->GetRootGameObjects()) Runtime::QueueDestroy(root);
+        Runtime::ProcessDestroys();
+        bool empty = true;
+        for (Scene* scene : scenes) empty = empty && scene->objects().empty();
+        if (empty) return;
+    }
+}
+
+std::vector<Scene*> LoadedScenes(bool withKept) {
+    auto& st = State();
+    std::vector<Scene*> scenes;
+    for (auto& scene : st.loaded) scenes.push_back(scene.get());
+    if (withKept && st.kept) scenes.push_back(st.kept.get());
+    return scenes;
 }
 
 } // namespace
@@ -108,7 +125,7 @@ Scene& SceneManager::LoadSceneNow(const std::string& name) {
     if (!registered) throw std::runtime_error("Scene '" + name + "' is not registered");
     const RegisteredScene entry = *registered; // the builder may register more scenes
     auto& st = State();
-    for (auto& scene : st.loaded) TearDown(scene);
+    DestroyAllObjects(LoadedScenes(false));
     st.loaded.clear();
     st.loaded.push_back(std::make_unique<Scene>(entry.name, entry.buildIndex));
     Scene& scene = *st.loaded.back();
@@ -169,9 +186,9 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
 void SceneManager::UnloadAll() {
     auto& st = State();
     st.pending.clear();
-    for (auto& scene : st.loaded) TearDown(scene);
+    DestroyAllObjects(LoadedScenes(true));
     st.loaded.clear();
-    TearDown(st.kept);
+    st.kept.reset();
     st.active = nullptr;
 }
 
