@@ -1,6 +1,8 @@
 // The order of hooks within a frame, which the game relies on.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "EngineTestSupport.h"
 
 using namespace engine;
@@ -281,6 +283,27 @@ TEST_F(EngineTest, FrameTimeIsClampedToATenthAndNeverNegative) {
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime, 0.0f);
     EXPECT_FLOAT_EQ(Time::deltaTime, 0.0f);
     EXPECT_NEAR(Time::timeAsDouble, 0.1, 1e-6);
+}
+
+TEST_F(EngineTest, ANonsenseFrameTimeOrTimeScaleCountsAsNoTime) {
+    auto* probe = GameObject::Create("probe")->AddComponent<TimeProbe>();
+    Frames(3);
+    const double before = Time::timeAsDouble;
+    Runtime::Step(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(Time::unscaledDeltaTime, 0.0f);
+    EXPECT_EQ(Time::timeAsDouble, before);
+    Time::timeScale = -1;
+    Frames(30);
+    EXPECT_EQ(Time::deltaTime, 0.0f);
+    EXPECT_EQ(Time::timeAsDouble, before);
+    EXPECT_EQ(probe->fixedSteps, 2);
+    Time::timeScale = 1;
+    Runtime::Step(std::numeric_limits<float>::infinity()); // clamped like any long frame
+    EXPECT_FLOAT_EQ(Time::deltaTime, 0.1f);
+    EXPECT_EQ(probe->updates, 35);
+    Runtime::Run(1.0f, 0.0f); // no frame length: nothing to run
+    Runtime::Run(-1.0f);
+    EXPECT_EQ(probe->updates, 35);
 }
 
 TEST_F(EngineTest, TimeScaleZeroFreezesFixedStepsButNotUpdates) {

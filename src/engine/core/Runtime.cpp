@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -132,9 +133,12 @@ void Runtime::Step(float frameSeconds) {
     auto& st = State();
     for (EngineSystem* s : st.systems) s->SampleInput();
 
-    const float unscaled = std::clamp(frameSeconds, 0.0f, Time::maximumDeltaTime);
+    // A broken clock reading (NaN) or a negative time scale would poison every clock and wait for
+    // good; both count as "no time passed" instead.
+    const float unscaled = std::isnan(frameSeconds) ? 0.0f : std::clamp(frameSeconds, 0.0f, Time::maximumDeltaTime);
+    const float scale = Time::timeScale > 0.0f ? Time::timeScale : 0.0f;
     Time::unscaledDeltaTime = unscaled;
-    Time::deltaTime = unscaled * Time::timeScale;
+    Time::deltaTime = unscaled * scale;
     Time::unscaledTimeAsDouble += unscaled;
     Time::timeAsDouble += Time::deltaTime;
     Time::unscaledTime = static_cast<float>(Time::unscaledTimeAsDouble);
@@ -169,6 +173,7 @@ void Runtime::Step(float frameSeconds) {
 }
 
 void Runtime::Run(float seconds, float frameSeconds) {
+    if (!(frameSeconds > 0.0f) || !(seconds > 0.0f)) return;
     const int frames = static_cast<int>(seconds / frameSeconds + 0.5f);
     for (int i = 0; i < frames; ++i) Step(frameSeconds);
 }
