@@ -1,0 +1,21 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+// A data file that cannot be used. what() is one line, "FILE: KEY: problem", for example
+// "data/teams.json: teams[1].players[4].speed: expected a number".
+class DataFileError : public std::runtime_error {
+public:
+    DataFileError(const std::string& file, const std::string& key, const std::string& problem)
+        : std::runtime_error(file + ": " + (key.empty() ? std::string("(top level)") : key) + ": " + problem),
+          _file(file), _key(key), _problem(problem) {}
+
+    const std::string& File() const { return _file; }
+    const std::string& Key() const { return _key; }
+    const std::string& Problem() const { return _problem; }
+
+private:
+    std::string _file;
+    std::string _key;
+    std::string _problem;
+};
