@@ -82,6 +82,42 @@ TEST_F(FrameOrder, EachFixedStepRunsFixedUpdateThenPhysics) {
                                     "physics", "a.Update", "animate", "a.LateUpdate", "render", "end"}));
 }
 
+// Registers a further system from its physics step and leaves the loop from its render phase.
+class RestlessSystem : public EngineSystem {
+public:
+    explicit RestlessSystem(EngineSystem& toAdd) : _toAdd(toAdd) { Runtime::AddSystem(this); }
+    ~RestlessSystem() override {
+        Runtime::RemoveSystem(this);
+        for (EngineSystem& spare : _spare) Runtime::RemoveSystem(&spare);
+    }
+    void PhysicsStep(float) override {
+        for (int i = 0; i < 64; ++i) Runtime::AddSystem(&_spare[i]); // enough to move the list in memory
+        Runtime::AddSystem(&_toAdd);
+        _added = true;
+    }
+    void Render() override {
+        if (_added) Runtime::RemoveSystem(this);
+    }
+
+private:
+    EngineSystem& _toAdd;
+    EngineSystem _spare[64];
+    bool _added = false;
+};
+
+TEST_F(FrameOrder, SystemsMayComeAndGoDuringAFrame) {
+    PhaseRecorder phases(journal);
+    Runtime::RemoveSystem(&phases); // joins during the frame instead
+    {
+        RestlessSystem restless(phases);
+        Frames(2);
+    }
+    EXPECT_EQ(journal.Count("physics"), 1);
+    EXPECT_EQ(journal.Count("end"), 1);
+    Runtime::Step(kFrame);
+    EXPECT_EQ(journal.Count("end"), 2);
+}
+
 TEST_F(FrameOrder, AllNewComponentsStartBeforeAnyUpdates) {
     GameObject::Create("one")->AddComponent<Recorder>(journal, "a");
     GameObject::Create("two")->AddComponent<Recorder>(journal, "b");

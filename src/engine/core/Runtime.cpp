@@ -40,6 +40,14 @@ RuntimeState& State() {
     return state;
 }
 
+// Index loop: a phase may register or remove a system (a component woken by a physics callback,
+// say), which must not pull the list from under the loop.
+template <typename Phase>
+void ForEachSystem(Phase&& phase) {
+    auto& systems = State().systems;
+    for (std::size_t i = 0; i < systems.size(); ++i) phase(*systems[i]);
+}
+
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
     for (Transform* child : object.transform().children()) CollectSubtree(child->gameObject(), out);
@@ -131,7 +139,7 @@ void Runtime::DispatchLateUpdate() {
 
 void Runtime::Step(float frameSeconds) {
     auto& st = State();
-    for (EngineSystem* s : st.systems) s->SampleInput();
+    ForEachSystem([](EngineSystem& s) { s.SampleInput(); });
 
     // A broken clock reading (NaN) or a negative time scale would poison every clock and wait for
     // good; both count as "no time passed" instead.
@@ -156,20 +164,20 @@ void Runtime::Step(float frameSeconds) {
         Time::deltaTime = Time::fixedDeltaTime;
         Time::fixedTime += Time::fixedDeltaTime;
         DispatchFixedUpdate();
-        for (EngineSystem* s : st.systems) s->PhysicsStep(Time::fixedDeltaTime);
+        ForEachSystem([](EngineSystem& s) { s.PhysicsStep(Time::fixedDeltaTime); });
         Time::inFixedTimeStep = false;
     }
     Time::deltaTime = frameDelta;
 
     DispatchStartAndUpdate();
     ResumeCoroutines();
-    for (EngineSystem* s : st.systems) s->Animate(Time::deltaTime);
+    ForEachSystem([](EngineSystem& s) { s.Animate(Time::deltaTime); });
     DispatchLateUpdate();
-    for (EngineSystem* s : st.systems) s->Render();
+    ForEachSystem([](EngineSystem& s) { s.Render(); });
 
     ProcessDestroys();
     SceneManager::ProcessPendingLoads();
-    for (EngineSystem* s : st.systems) s->EndFrame();
+    ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
 }
 
 void Runtime::Run(float seconds, float frameSeconds) {
