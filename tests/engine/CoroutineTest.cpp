@@ -111,6 +111,62 @@ INSTANTIATE_TEST_SUITE_P(SixtyFramesASecond, ScaledWaits,
                                            ScaledWaitCase{0.02f, 2}, ScaledWaitCase{1.0f / 60, 1},
                                            ScaledWaitCase{0.0f, 1}, ScaledWaitCase{3.0f, 180}));
 
+Routine Ticker(std::vector<int>* tickFrames, float period) {
+    for (;;) {
+        tickFrames->push_back(Time::frameCount);
+        co_await WaitForSeconds{period};
+    }
+}
+
+struct TickerCase {
+    float period;
+    int ticks;       // waits completed
+    int frameOfLast; // at 1/60 s a frame
+};
+
+class BackToBackWaits : public RoutineTest, public ::testing::WithParamInterface<TickerCase> {};
+
+// Each wait counts on from where the previous one ended, so a ticking routine keeps its rate even
+// when the period is not a whole number of frames (the match clock's 2700 ticks of a half).
+TEST_P(BackToBackWaits, KeepTheirRateOverManyTicks) {
+    const auto& c = GetParam();
+    std::vector<int> tickFrames;
+    host->StartCoroutine(Ticker(&tickFrames, c.period));
+    Frames(c.frameOfLast);
+    ASSERT_EQ(static_cast<int>(tickFrames.size()), c.ticks + 1); // the first tick runs at once
+    EXPECT_EQ(tickFrames.back(), c.frameOfLast);
+}
+
+INSTANTIATE_TEST_SUITE_P(Periods, BackToBackWaits,
+                         ::testing::Values(TickerCase{0.02f, 50, 60}, TickerCase{1.0f / 30, 30, 60},
+                                           TickerCase{0.25f, 4, 60}, TickerCase{0.02f, 2700, 3240},
+                                           TickerCase{4 * 0.3f / 45, 2700, 4320},
+                                           TickerCase{5 * 0.3f / 45, 2700, 5400}));
+
+TEST_F(RoutineTest, BackToBackWaitsDoNotRaceToCatchUpAfterSlowFrames) {
+    std::vector<int> tickFrames;
+    host->StartCoroutine(Ticker(&tickFrames, 0.02f));
+    Frames(10, 0.1f); // slow frames: at most one tick a frame
+    EXPECT_EQ(tickFrames.size(), 11u);
+    tickFrames.clear();
+    Frames(60);
+    // Back at 60 frames a second the rate is fifty a second again, not a tick every frame.
+    EXPECT_GE(tickFrames.size(), 50u);
+    EXPECT_LE(tickFrames.size(), 52u);
+}
+
+TEST_F(RoutineTest, AWaitAfterAnyOtherKindOfResumeCountsFromNow) {
+    auto routine = [](Journal* journal) -> Routine {
+        co_await WaitForSeconds{0.02f}; // ends on frame 2, 0.013 s late
+        co_await NextFrame{};           // frame 3
+        co_await WaitForSeconds{0.02f}; // counts from frame 3: ends on frame 5
+        journal->Add(At("done"));
+    };
+    host->StartCoroutine(routine(&journal));
+    Frames(6);
+    EXPECT_EQ(journal.lines, (Lines{"done@5"}));
+}
+
 TEST_F(RoutineTest, AWaitCountsFromWhenItStarted) {
     object->AddComponent<Scripted>(Scripted::Hooks{.update = [this](Scripted& self) {
         if (Time::frameCount == 10) self.StartCoroutine(WaitScaled(&journal, 0.5f));

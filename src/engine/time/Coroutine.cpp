@@ -1,5 +1,7 @@
 #include "engine/time/Coroutine.h"
 
+#include <algorithm>
+
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -11,7 +13,14 @@ constexpr double kTimeSlack = 1e-6;
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
     wait = WaitKind::ScaledTime;
-    resumeAt = Time::timeAsDouble + w.seconds;
+    // A wait that follows straight on from another counts from where that one ended, not from the
+    // frame that noticed it had ended; otherwise a routine ticking every p seconds loses up to a frame
+    // per tick (a 0.02 s tick at 60 frames a second would run at 30 ticks a second, not 50). The
+    // carry is at most one frame, so a routine resumed late does not then race to catch up.
+    double start = Time::timeAsDouble;
+    if (endedWaitAt >= 0.0) start = std::max(endedWaitAt, Time::timeAsDouble - Time::deltaTime);
+    endedWaitAt = -1.0;
+    resumeAt = start + w.seconds;
     return {};
 }
 
@@ -47,6 +56,7 @@ bool Routine::Step(Handle handle) {
         break;
     case WaitKind::ScaledTime:
         if (Time::timeAsDouble + kTimeSlack < p.resumeAt) return true;
+        p.endedWaitAt = p.resumeAt;
         break;
     case WaitKind::RealTime:
         if (Time::unscaledTimeAsDouble + kTimeSlack < p.resumeAt) return true;
@@ -74,6 +84,7 @@ bool Routine::Step(Handle handle) {
     }
     p.wait = WaitKind::None;
     handle.resume();
+    p.endedWaitAt = -1.0; // only the wait awaited during this resume follows on
     if (p.error) {
         auto error = std::exchange(p.error, {});
         std::rethrow_exception(error);

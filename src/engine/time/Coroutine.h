@@ -35,6 +35,8 @@ public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         double resumeAt = 0.0;
+        // While the routine runs on from a scaled wait, the deadline that wait ended at (else < 0).
+        double endedWaitAt = -1.0;
         int resumeFrame = 0;
         std::function<bool()> until;
         Handle child;
