@@ -12,7 +12,11 @@ std::atomic<bool> gCounting{false};
 std::atomic<long> gAllocations{0};
 } // namespace
 
-// Counts heap allocations while a test asks for it; otherwise plain malloc.
+// Counts heap allocations while a test asks for it; otherwise plain malloc. GCC cannot see that the
+// replaced delete pairs with the replaced new, hence the pragma.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
     if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;

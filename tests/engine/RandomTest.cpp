@@ -35,6 +35,24 @@ TEST(RandomSeed, ReseedingStartsTheSequenceAgain) {
     EXPECT_EQ(Random::value(), first);
 }
 
+// The game reseeds from the wall-clock millisecond (0 to 999) and draws at once; neighbouring seeds
+// must still give unrelated first draws.
+TEST(RandomSeed, NeighbouringSeedsGiveUnrelatedFirstDraws) {
+    int counts[4] = {};
+    int repeatsOfPrevious = 0, previous = -1;
+    for (std::uint32_t seed = 0; seed < 1000; ++seed) {
+        Random::InitState(seed);
+        const int draw = Random::Range(1, 4);
+        ASSERT_GE(draw, 1);
+        ASSERT_LE(draw, 3);
+        ++counts[draw];
+        repeatsOfPrevious += draw == previous;
+        previous = draw;
+    }
+    for (int v = 1; v <= 3; ++v) EXPECT_NEAR(counts[v], 333, 60) << "value " << v;
+    EXPECT_NEAR(repeatsOfPrevious, 333, 60);
+}
+
 TEST(RandomValue, StaysWithinZeroAndOneAndSpreadsEvenly) {
     Random::InitState(1234);
     constexpr int kDraws = 20000;

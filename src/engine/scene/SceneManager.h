@@ -20,6 +20,7 @@ struct AsyncOperation {
 // Scenes by build index and name, built by registered builder functions. Single loads replace every
 // loaded scene except the one holding the objects kept across loads; they happen at the end of the
 // frame that asked for them, asynchronous ones at the end of the next frame. Either raises sceneLoaded.
+// A queued load whose builder throws is logged and left not done; the frame loop goes on.
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
