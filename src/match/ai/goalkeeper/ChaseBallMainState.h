@@ -1,0 +1,18 @@
+#pragma once
+#include "fsm/BHState.h"
+#include "match/ai/goalkeeper/chaseball/GetBall.h"
+#include "match/ai/goalkeeper/chaseball/RunDownBall.h"
+
+namespace goalkeeper {
+
+// The keeper comes off its line for a loose ball and picks it up.
+class ChaseBallMainState : public BHState {
+public:
+    void AddStates() override {
+        AddState<RunDownBall>();
+        AddState<GetBall>();
+        SetInitialState<RunDownBall>();
+    }
+};
+
+} // namespace goalkeeper

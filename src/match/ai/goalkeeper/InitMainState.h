@@ -1,0 +1,9 @@
+#pragma once
+#include "fsm/BState.h"
+
+namespace goalkeeper {
+
+// Where every goalkeeper starts: takes its match values and waits for the team's first word.
+class InitMainState : public BState {};
+
+} // namespace goalkeeper

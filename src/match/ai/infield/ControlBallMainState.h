@@ -1,0 +1,20 @@
+#pragma once
+#include "fsm/BHState.h"
+#include "match/ai/infield/controlball/AutomaticControl.h"
+#include "match/ai/infield/controlball/ChooseControlType.h"
+#include "match/ai/infield/controlball/ManualControl.h"
+
+namespace infield {
+
+// On the ball: dribble and decide to pass or shoot, or leave those choices to the user.
+class ControlBallMainState : public BHState {
+public:
+    void AddStates() override {
+        AddState<AutomaticControl>();
+        AddState<ChooseControlType>();
+        AddState<ManualControl>();
+        SetInitialState<ChooseControlType>();
+    }
+};
+
+} // namespace infield

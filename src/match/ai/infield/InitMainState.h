@@ -1,0 +1,9 @@
+#pragma once
+#include "fsm/BState.h"
+
+namespace infield {
+
+// Where every outfield player starts: takes its match values and waits for the team's first word.
+class InitMainState : public BState {};
+
+} // namespace infield

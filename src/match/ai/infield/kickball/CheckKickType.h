@@ -1,0 +1,9 @@
+#pragma once
+#include "fsm/BState.h"
+
+namespace infield {
+
+// Sends the kick to the pass or the shot the player decided on.
+class CheckKickType : public BState {};
+
+} // namespace infield

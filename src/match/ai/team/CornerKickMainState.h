@@ -1,0 +1,20 @@
+#pragma once
+#include "fsm/BHState.h"
+#include "match/ai/team/cornerkick/DefendCornerKick.h"
+#include "match/ai/team/cornerkick/PrepareForCornerKick.h"
+#include "match/ai/team/cornerkick/TakeCornerKick.h"
+
+namespace team {
+
+// A corner, for either side: the taking team crosses, the other team defends its box.
+class CornerKickMainState : public BHState {
+public:
+    void AddStates() override {
+        AddState<DefendCornerKick>();
+        AddState<PrepareForCornerKick>();
+        AddState<TakeCornerKick>();
+        SetInitialState<PrepareForCornerKick>();
+    }
+};
+
+} // namespace team
