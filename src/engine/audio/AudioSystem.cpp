@@ -24,6 +24,11 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend)
 
 AudioSystem::~AudioSystem() {
     Runtime::RemoveSystem(this);
+    auto& orphans = AudioSource::Orphans();
+    for (const auto& orphan : orphans)
+        if (orphan.owner == _id) _backend->StopVoice(orphan.voice);
+    orphans.erase(std::remove_if(orphans.begin(), orphans.end(), [&](const auto& o) { return o.owner == _id; }),
+                  orphans.end());
     for (AudioSource* s : AudioSource::Registry())
         if (s->_voiceOwner == _id && s->_voice.valid()) {
             _backend->StopVoice(s->_voice);

@@ -29,8 +29,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error, OpenO
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device == 0) {
         if (error) *error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return nullptr; // the backend's destructor gives the subsystem back
     }
     backend->_device = device;
     if (options.runDevice) SDL_PauseAudioDevice(device, 0);

@@ -43,6 +43,14 @@ const AudioClip* SilentAudioBackend::ClipOf(VoiceHandle voice) const {
     return v ? v->clip.get() : nullptr;
 }
 
+VoiceHandle SilentAudioBackend::VoiceOf(const AudioClip* clip) const {
+    for (int i = 0; i < kMaxVoices; ++i) {
+        const Voice& v = _voices[static_cast<std::size_t>(i)];
+        if (v.active && v.clip.get() == clip) return {i, v.generation};
+    }
+    return {};
+}
+
 SilentAudioBackend::Voice* SilentAudioBackend::Find(VoiceHandle voice) {
     return const_cast<Voice*>(static_cast<const SilentAudioBackend*>(this)->Find(voice));
 }

@@ -23,6 +23,8 @@ public:
     // What a live voice was last told; null for a handle that is not live.
     const VoiceParams* ParamsOf(VoiceHandle voice) const;
     const AudioClip* ClipOf(VoiceHandle voice) const;
+    // The live voice playing `clip`, or an invalid handle.
+    VoiceHandle VoiceOf(const AudioClip* clip) const;
 
 private:
     struct Voice {

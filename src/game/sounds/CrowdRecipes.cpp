@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/audio/synth/Envelope.h"
 #include "engine/audio/synth/Filters.h"
@@ -16,7 +18,8 @@ namespace {
 
 // A stadium of voices heard as one: pink noise in three vocal bands whose loudness chatters at
 // syllable rates, independently per band. `level(t)` is the loudness; `excitement(t)` in [0, 1]
-// lifts the bands and brightens the sound from a murmur to a roar.
+// lifts the bands and brightens the sound from a murmur to a roar. Everything that moves slowly is
+// worked out every 64 samples and blended across the block.
 template <typename Level, typename Excitement>
 Samples Crowd(float seconds, std::uint32_t seed, Level level, Excitement excitement) {
     Samples out(static_cast<std::size_t>(SecondsToSamples(seconds)));
@@ -29,30 +32,46 @@ Samples Crowd(float seconds, std::uint32_t seed, Level level, Excitement excitem
     for (float& p : phase) p = noise.Uniform();
     constexpr std::array<float, 9> rate{2.3f, 3.7f, 5.1f, 2.9f, 4.3f, 6.1f, 3.1f, 4.9f, 7.3f};
     constexpr float kRate = static_cast<float>(engine::AudioClip::kDefaultFrequency);
-    constexpr int kRetune = 64; // band centres follow the excitement every 64 samples
+    constexpr std::size_t kBlock = 64;
 
-    float e = 0.0f;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        if (i % kRetune == 0) {
-            e = excitement(t);
-            low.SetFrequency(260.0f + 160.0f * e);
-            mid.SetFrequency(750.0f + 450.0f * e);
-            high.SetFrequency(1900.0f + 900.0f * e);
-        }
-        auto chatter = [&](int band) {
+    // The gains of the three bands at time t.
+    struct Gains {
+        float low, mid, high;
+    };
+    auto gainsAt = [&](float t, float e) {
+        float chatter[3];
+        for (int band = 0; band < 3; ++band) {
             float sum = 0.0f;
             for (int k = 0; k < 3; ++k) {
                 const auto j = static_cast<std::size_t>(band * 3 + k);
                 sum += SineOfPhase(phase[j] + rate[j] * t);
             }
             // Excited crowds chatter less and shout more evenly.
-            return 1.0f + (0.22f - 0.14f * e) * sum;
-        };
-        const float source = noise.Pink();
-        const float voiced = 1.0f * low.Process(source) * chatter(0) + 0.9f * mid.Process(source) * chatter(1) +
-                             (0.25f + 0.55f * e) * high.Process(source) * chatter(2);
-        out[i] = voiced * level(t);
+            chatter[band] = 1.0f + (0.22f - 0.14f * e) * sum;
+        }
+        const float l = level(t);
+        return Gains{l * chatter[0], 0.9f * l * chatter[1], (0.25f + 0.55f * e) * l * chatter[2]};
+    };
+
+    float e = excitement(0.0f);
+    Gains from = gainsAt(0.0f, e);
+    for (std::size_t blockStart = 0; blockStart < out.size(); blockStart += kBlock) {
+        low.SetFrequency(260.0f + 160.0f * e);
+        mid.SetFrequency(750.0f + 450.0f * e);
+        high.SetFrequency(1900.0f + 900.0f * e);
+        const float nextT = static_cast<float>(blockStart + kBlock) / kRate;
+        const float nextE = excitement(nextT);
+        const Gains to = gainsAt(nextT, nextE);
+        const std::size_t blockEnd = std::min(out.size(), blockStart + kBlock);
+        for (std::size_t i = blockStart; i < blockEnd; ++i) {
+            const float x = static_cast<float>(i - blockStart) / static_cast<float>(kBlock);
+            const float source = noise.Pink();
+            out[i] = (from.low + (to.low - from.low) * x) * low.Process(source) +
+                     (from.mid + (to.mid - from.mid) * x) * mid.Process(source) +
+                     (from.high + (to.high - from.high) * x) * high.Process(source);
+        }
+        from = to;
+        e = nextE;
     }
     return out;
 }
@@ -120,20 +139,34 @@ Samples MissGroan() {
     Samples out = Crowd(kLength, 4004, level, [](float t) { return 0.45f * (1.0f - SmoothRamp(t, 0.0f, 1.8f)); });
     NormalizePeak(out, 0.6f);
 
-    // The voiced "oh": a chorus of low voices sliding down through an "o" vowel.
+    // The voiced "oh": a chorus of low voices sliding down, summed and then sung through one "o"
+    // vowel (the filters are the same for every voice, so they can work on the sum).
+    struct Singer {
+        Oscillator voice;
+        float base, wobble, onset;
+    };
     Noise pitches(4005);
+    std::vector<Singer> singers;
     for (int v = 0; v < 8; ++v) {
         const float base = 120.0f + 80.0f * pitches.Uniform();
         const float wobble = 4.5f + 2.0f * pitches.Uniform();
         const float onset = 0.06f * pitches.Uniform();
-        AddVoice(out, onset, kLength - onset,
-                 [voice = Oscillator(Waveform::Saw, base), vowel = Biquad(Biquad::Type::BandPass, 480.0f, 1.6f),
-                  warmth = Biquad(Biquad::Type::LowPass, 900.0f), base, wobble, level](float t) mutable {
-                     const float glide = 1.0f - 0.22f * SmoothRamp(t, 0.3f, 1.6f);
-                     voice.SetFrequency(base * glide * (1.0f + 0.012f * SineOfPhase(wobble * t)));
-                     return level(t) * warmth.Process(vowel.Process(voice.Next())) * 0.22f;
-                 });
+        singers.push_back({Oscillator(Waveform::Saw, base), base, wobble, onset});
     }
+    Biquad vowel(Biquad::Type::BandPass, 480.0f, 1.6f);
+    Biquad warmth(Biquad::Type::LowPass, 900.0f);
+    int sample = 0;
+    AddVoice(out, 0.0f, kLength, [&](float t) {
+        // The pitches move slowly: retune every 32 samples.
+        if (sample++ % 32 == 0) {
+            const float glide = 1.0f - 0.22f * SmoothRamp(t, 0.3f, 1.6f);
+            for (Singer& s : singers) s.voice.SetFrequency(s.base * glide * (1.0f + 0.012f * SineOfPhase(s.wobble * t)));
+        }
+        float chorus = 0.0f;
+        for (Singer& s : singers)
+            if (t >= s.onset) chorus += s.voice.Next();
+        return level(t) * warmth.Process(vowel.Process(chorus)) * 0.22f;
+    });
     NormalizePeak(out, 0.85f);
     return out;
 }

@@ -13,14 +13,16 @@ Samples Kick(std::uint32_t seed, float weight) {
     constexpr float kLength = 0.28f;
     Samples out(static_cast<std::size_t>(SecondsToSamples(kLength)));
     // The ball's body: a sine dropping fast in pitch, the harder the hit the longer it rings.
-    AddVoice(out, 0.0f, kLength, [body = Oscillator(Waveform::Sine, 160.0f), weight](float t) mutable {
-        body.SetFrequency(48.0f + 115.0f * ExpDecay(t, 0.025f * weight));
-        return SmoothRamp(t, 0.0f, 0.0015f) * ExpDecay(t, 0.055f * weight) * body.Next();
-    });
+    AddVoice(out, 0.0f, kLength,
+             [body = Oscillator(Waveform::Sine, 160.0f), drop = Decay(0.025f * weight),
+              ring = Decay(0.055f * weight)](float t) mutable {
+                 body.SetFrequency(48.0f + 115.0f * drop.Next());
+                 return SmoothRamp(t, 0.0f, 0.0015f) * ring.Next() * body.Next();
+             });
     // The boot's slap on the leather.
     AddVoice(out, 0.0f, 0.06f,
              [noise = Noise(seed), slap = Biquad(Biquad::Type::BandPass, 1800.0f, 0.8f)](float t) mutable {
-                 return ExpDecay(t, 0.009f) * slap.Process(noise.White()) * 1.6f;
+                 return SmoothRamp(t, 0.0f, 0.0007f) * ExpDecay(t, 0.009f) * slap.Process(noise.White()) * 1.6f;
              });
     NormalizePeak(out, 0.9f);
     return out;
@@ -34,7 +36,7 @@ Samples ButtonClick() {
                  return SmoothRamp(t, 0.0f, 0.0005f) * (ExpDecay(t, 0.006f) * high.Next() + 0.5f * ExpDecay(t, 0.01f) * low.Next());
              });
     AddVoice(out, 0.0f, 0.01f, [noise = Noise(505), tick = OnePoleHighPass(3000.0f)](float t) mutable {
-        return ExpDecay(t, 0.0015f) * tick.Process(noise.White()) * 0.4f;
+        return SmoothRamp(t, 0.0f, 0.0004f) * ExpDecay(t, 0.0015f) * tick.Process(noise.White()) * 0.4f;
     });
     FadeOut(out, 0.01f);
     NormalizePeak(out, 0.6f);

@@ -1,5 +1,10 @@
 #include "game/sounds/GameSounds.h"
 
+#include <future>
+#include <iterator>
+#include <tuple>
+#include <vector>
+
 #include "game/sounds/SoundRecipes.h"
 
 namespace {
@@ -14,20 +19,33 @@ std::shared_ptr<const AudioClip> Make(const char* name, sound_recipes::Samples s
 
 } // namespace
 
-GameSounds::GameSounds()
-    : _clips{
-          Make("MenuMusic", sound_recipes::MenuMusic()),
-          Make("MatchAmbience", sound_recipes::MatchAmbience()),
-          Make("Goal", sound_recipes::GoalRoar()),
-          Make("Kick", sound_recipes::Kick(404, 1.0f)),
-          Make("ButtonClick", sound_recipes::ButtonClick()),
-          Make("Whistle", sound_recipes::Whistle(0.7f)),
-          // A penalty is struck harder than a pass, and the whistle before it is a short one.
-          Make("PenaltyKick", sound_recipes::Kick(909, 1.4f)),
-          Make("PenaltyGoalCheer", sound_recipes::CrowdCheer(3.5f, 9009)),
-          Make("PenaltyMissGroan", sound_recipes::MissGroan()),
-          Make("PenaltyWhistle", sound_recipes::Whistle(0.35f)),
-      } {}
+GameSounds::GameSounds() {
+    using Recipe = sound_recipes::Samples (*)();
+    struct Entry {
+        const char* name;
+        Recipe recipe;
+    };
+    // Ids 1..6 in order, then the penalty clips in PenaltySound order.
+    static constexpr Entry kEntries[] = {
+        {"MenuMusic", [] { return sound_recipes::MenuMusic(); }},
+        {"MatchAmbience", [] { return sound_recipes::MatchAmbience(); }},
+        {"Goal", [] { return sound_recipes::GoalRoar(); }},
+        {"Kick", [] { return sound_recipes::Kick(404, 1.0f); }},
+        {"ButtonClick", [] { return sound_recipes::ButtonClick(); }},
+        {"Whistle", [] { return sound_recipes::Whistle(0.7f); }},
+        // A penalty is struck harder than a pass, and the whistle before it is a short one.
+        {"PenaltyKick", [] { return sound_recipes::Kick(909, 1.4f); }},
+        {"PenaltyGoalCheer", [] { return sound_recipes::CrowdCheer(3.5f, 9009); }},
+        {"PenaltyMissGroan", [] { return sound_recipes::MissGroan(); }},
+        {"PenaltyWhistle", [] { return sound_recipes::Whistle(0.35f); }},
+    };
+    static_assert(std::size(kEntries) == std::tuple_size_v<decltype(_clips)>);
+    // Each recipe is independent and seeded, so making them side by side gives the same samples
+    // as one after the other, in a fraction of the start-up time.
+    std::vector<std::future<sound_recipes::Samples>> pending;
+    for (const Entry& e : kEntries) pending.push_back(std::async(std::launch::async, e.recipe));
+    for (std::size_t i = 0; i < pending.size(); ++i) _clips[i] = Make(kEntries[i].name, pending[i].get());
+}
 
 const GameSounds& GameSounds::Shared() {
     static const GameSounds sounds;

@@ -45,8 +45,8 @@ void AddBassNote(Samples& out, float start, int note) {
     const float f = MidiToFrequency(static_cast<float>(note));
     AddVoice(
         out, start, 0.45f,
-        [body = Oscillator(Waveform::Sine, f), edge = Oscillator(Waveform::Triangle, f)](float t) mutable {
-            const float level = SmoothRamp(t, 0.0f, 0.006f) * ExpDecay(t, 0.22f);
+        [body = Oscillator(Waveform::Sine, f), edge = Oscillator(Waveform::Triangle, f), ring = Decay(0.22f)](float t) mutable {
+            const float level = SmoothRamp(t, 0.0f, 0.006f) * ring.Next();
             return level * (0.8f * body.Next() + 0.25f * edge.Next()) * 0.34f;
         },
         true);
@@ -56,9 +56,10 @@ void AddPluck(Samples& out, float start, int note) {
     const float f = MidiToFrequency(static_cast<float>(note));
     AddVoice(
         out, start, 0.5f,
-        [tone = Oscillator(Waveform::Sine, f), overtone = Oscillator(Waveform::Sine, f * 2.0f)](float t) mutable {
-            const float level = SmoothRamp(t, 0.0f, 0.003f) * ExpDecay(t, 0.14f);
-            return level * (tone.Next() + 0.3f * overtone.Next() * ExpDecay(t, 0.05f)) * 0.11f;
+        [tone = Oscillator(Waveform::Sine, f), overtone = Oscillator(Waveform::Sine, f * 2.0f), ring = Decay(0.14f),
+         shine = Decay(0.05f)](float t) mutable {
+            const float level = SmoothRamp(t, 0.0f, 0.003f) * ring.Next();
+            return level * (tone.Next() + 0.3f * overtone.Next() * shine.Next()) * 0.11f;
         },
         true);
 }
@@ -66,9 +67,9 @@ void AddPluck(Samples& out, float start, int note) {
 void AddSoftKick(Samples& out, float start) {
     AddVoice(
         out, start, 0.3f,
-        [body = Oscillator(Waveform::Sine, 100.0f)](float t) mutable {
-            body.SetFrequency(42.0f + 70.0f * ExpDecay(t, 0.035f));
-            return SmoothRamp(t, 0.0f, 0.002f) * ExpDecay(t, 0.1f) * body.Next() * 0.3f;
+        [body = Oscillator(Waveform::Sine, 100.0f), drop = Decay(0.035f), ring = Decay(0.1f)](float t) mutable {
+            body.SetFrequency(42.0f + 70.0f * drop.Next());
+            return SmoothRamp(t, 0.0f, 0.002f) * ring.Next() * body.Next() * 0.3f;
         },
         true);
 }
@@ -76,8 +77,8 @@ void AddSoftKick(Samples& out, float start) {
 void AddHat(Samples& out, float start, std::uint32_t seed) {
     AddVoice(
         out, start, 0.08f,
-        [noise = Noise(seed), hiss = OnePoleHighPass(7000.0f)](float t) mutable {
-            return ExpDecay(t, 0.018f) * hiss.Process(noise.White()) * 0.05f;
+        [noise = Noise(seed), hiss = OnePoleHighPass(7000.0f), ring = Decay(0.018f)](float) mutable {
+            return ring.Next() * hiss.Process(noise.White()) * 0.05f;
         },
         true);
 }

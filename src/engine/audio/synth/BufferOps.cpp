@@ -47,7 +47,11 @@ void NormalizePeak(Samples& samples, float peak) {
 }
 
 void SoftClip(Samples& samples, float drive) {
-    for (float& s : samples) s = std::tanh(s * drive);
+    // A rational tanh: close to it, much cheaper, and reaching exactly ±1 only beyond ±3.
+    for (float& s : samples) {
+        const float x = std::clamp(s * drive, -3.0f, 3.0f);
+        s = x * (27.0f + x * x) / (27.0f + 9.0f * x * x);
+    }
 }
 
 void FadeIn(Samples& samples, float seconds, int sampleRate) {

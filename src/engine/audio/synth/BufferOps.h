@@ -17,7 +17,7 @@ float Peak(const Samples& samples);
 float Rms(const Samples& samples);
 // Scales so the loudest sample is `peak` (a silent buffer stays silent).
 void NormalizePeak(Samples& samples, float peak);
-// tanh saturation: loud passages round off instead of clipping hard; stays inside (-1, 1).
+// tanh-like saturation: loud passages round off instead of clipping hard; stays within [-1, 1].
 void SoftClip(Samples& samples, float drive = 1.0f);
 void FadeIn(Samples& samples, float seconds, int sampleRate = AudioClip::kDefaultFrequency);
 void FadeOut(Samples& samples, float seconds, int sampleRate = AudioClip::kDefaultFrequency);

@@ -18,10 +18,6 @@ void OnePoleLowPass::SetCutoff(float cutoff) {
     _coefficient = 1.0f - std::exp(-kTwoPi * ClampToAudible(cutoff, _sampleRate) / _sampleRate);
 }
 
-float OnePoleLowPass::Process(float x) {
-    _state += _coefficient * (x - _state);
-    return _state;
-}
 
 OnePoleHighPass::OnePoleHighPass(float cutoff, int sampleRate) {
     const float rate = static_cast<float>(sampleRate);
@@ -30,11 +26,6 @@ OnePoleHighPass::OnePoleHighPass(float cutoff, int sampleRate) {
     _coefficient = rc / (rc + dt);
 }
 
-float OnePoleHighPass::Process(float x) {
-    _previousOut = _coefficient * (_previousOut + x - _previousIn);
-    _previousIn = x;
-    return _previousOut;
-}
 
 Biquad::Biquad(Type type, float frequency, float q, int sampleRate)
     : _type(type), _q(std::max(q, 0.05f)), _sampleRate(static_cast<float>(sampleRate)) {
@@ -71,13 +62,5 @@ void Biquad::SetFrequency(float frequency) {
     _a2 = (1.0f - alpha) / a0;
 }
 
-float Biquad::Process(float x) {
-    const float y = _b0 * x + _b1 * _x1 + _b2 * _x2 - _a1 * _y1 - _a2 * _y2;
-    _x2 = _x1;
-    _x1 = x;
-    _y2 = _y1;
-    _y1 = y;
-    return y;
-}
 
 } // namespace engine::synth

@@ -8,7 +8,10 @@ class OnePoleLowPass {
 public:
     explicit OnePoleLowPass(float cutoff, int sampleRate = AudioClip::kDefaultFrequency);
     void SetCutoff(float cutoff);
-    float Process(float x);
+    float Process(float x) {
+        _state += _coefficient * (x - _state);
+        return _state;
+    }
 
 private:
     float _coefficient = 0.0f;
@@ -20,7 +23,11 @@ private:
 class OnePoleHighPass {
 public:
     explicit OnePoleHighPass(float cutoff, int sampleRate = AudioClip::kDefaultFrequency);
-    float Process(float x);
+    float Process(float x) {
+        _previousOut = _coefficient * (_previousOut + x - _previousIn);
+        _previousIn = x;
+        return _previousOut;
+    }
 
 private:
     float _coefficient = 0.0f;
@@ -35,7 +42,14 @@ public:
     enum class Type { LowPass, HighPass, BandPass };
     Biquad(Type type, float frequency, float q = 0.7071f, int sampleRate = AudioClip::kDefaultFrequency);
     void SetFrequency(float frequency);
-    float Process(float x);
+    float Process(float x) {
+        const float y = _b0 * x + _b1 * _x1 + _b2 * _x2 - _a1 * _y1 - _a2 * _y2;
+        _x2 = _x1;
+        _x1 = x;
+        _y2 = _y1;
+        _y1 = y;
+        return y;
+    }
 
 private:
     Type _type;
