@@ -73,7 +73,7 @@ void ScriptedInputSource::HoldButton(const std::string& name) {
             h.Press();
             return;
         }
-    _namedButtons.emplace_back(name, Held{});
+    _namedButtons.emplace_back(name, HeldControl{});
     _namedButtons.back().second.Press();
 }
 
@@ -83,9 +83,9 @@ void ScriptedInputSource::ReleaseButton(const std::string& name) {
 }
 
 void ScriptedInputSource::ReleaseAll() {
-    for (Held& h : _keys) h.Release();
-    for (Held& h : _mouse) h.Release();
-    for (Held& h : _padButtons) h.Release();
+    for (HeldControl& h : _keys) h.Release();
+    for (HeldControl& h : _mouse) h.Release();
+    for (HeldControl& h : _padButtons) h.Release();
     for (auto& [n, h] : _namedButtons) h.Release();
     _axes.fill(0.0f);
     _namedAxes.clear();
@@ -122,9 +122,9 @@ void ScriptedInputSource::Sample(RawInputState& state) {
     for (const auto& [name, held] : _namedButtons)
         if (held.held) state.AddDirectButton(name);
 
-    for (Held& h : _keys) h.AfterSample();
-    for (Held& h : _mouse) h.AfterSample();
-    for (Held& h : _padButtons) h.AfterSample();
+    for (HeldControl& h : _keys) h.AfterSample();
+    for (HeldControl& h : _mouse) h.AfterSample();
+    for (HeldControl& h : _padButtons) h.AfterSample();
     for (auto& [n, h] : _namedButtons) h.AfterSample();
     _fingers.erase(std::remove_if(_fingers.begin(), _fingers.end(), [](const Finger& f) { return f.ending; }),
                    _fingers.end());

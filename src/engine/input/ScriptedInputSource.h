@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/input/HeldControl.h"
 #include "engine/input/InputSource.h"
 
 namespace engine {
@@ -15,7 +16,10 @@ class ScriptedInputSource final : public InputSource {
 public:
     void HoldKey(KeyCode key);
     void ReleaseKey(KeyCode key);
-    void TapKey(KeyCode key) { HoldKey(key), ReleaseKey(key); }
+    void TapKey(KeyCode key) {
+        HoldKey(key);
+        ReleaseKey(key);
+    }
 
     void HoldMouseButton(int button);
     void ReleaseMouseButton(int button);
@@ -28,7 +32,10 @@ public:
     void BeginTouch(int fingerId, Vec2 position);
     void MoveTouch(int fingerId, Vec2 position);
     void EndTouch(int fingerId);
-    void Tap(int fingerId, Vec2 position) { BeginTouch(fingerId, position), EndTouch(fingerId); }
+    void Tap(int fingerId, Vec2 position) {
+        BeginTouch(fingerId, position);
+        EndTouch(fingerId);
+    }
 
     // Drive a named axis or button directly, as an extra analogue stick or button of that name.
     void SetAxis(const std::string& name, float value);
@@ -50,31 +57,16 @@ private:
         bool sampled = false;
         bool ending = false;
     };
-    // A held control and whether it must let go right after the next sample.
-    struct Held {
-        bool held = false;
-        bool pressedSinceSample = false;
-        bool releasePending = false;
-        void Press() { held = pressedSinceSample = true, releasePending = false; }
-        void Release() {
-            if (pressedSinceSample) releasePending = true;
-            else held = false;
-        }
-        void AfterSample() {
-            if (releasePending) held = false;
-            pressedSinceSample = releasePending = false;
-        }
-    };
 
-    std::array<Held, kKeyCodeCount> _keys{};
-    std::array<Held, RawInputState::kMouseButtonCount> _mouse{};
+    std::array<HeldControl, kKeyCodeCount> _keys{};
+    std::array<HeldControl, RawInputState::kMouseButtonCount> _mouse{};
     bool _hasMousePosition = false;
     Vec2 _mousePosition{0.0f, 0.0f};
     std::array<float, kGamepadAxisCount> _axes{};
-    std::array<Held, kGamepadButtonCount> _padButtons{};
+    std::array<HeldControl, kGamepadButtonCount> _padButtons{};
     std::vector<Finger> _fingers;
     std::vector<std::pair<std::string, float>> _namedAxes;
-    std::vector<std::pair<std::string, Held>> _namedButtons;
+    std::vector<std::pair<std::string, HeldControl>> _namedButtons;
     std::vector<std::pair<int, std::function<void(ScriptedInputSource&)>>> _script;
     int _samples = 0;
 };

@@ -181,11 +181,11 @@ void SdlInputSource::FingerUp(std::int64_t device, std::int64_t sdlId, Vec2 posi
 }
 
 void SdlInputSource::ReleaseEverything() {
-    for (Held& h : _keys) h.Release();
-    for (Held& h : _mouse) h.Release();
+    for (HeldControl& h : _keys) h.Release();
+    for (HeldControl& h : _mouse) h.Release();
     for (Pad& pad : _pads) {
         pad.axes.fill(0.0f);
-        for (Held& h : pad.buttons) h.Release();
+        for (HeldControl& h : pad.buttons) h.Release();
     }
     for (Finger& f : _fingers)
         if (f.inUse) {
@@ -201,7 +201,7 @@ bool SdlInputSource::HandleEvent(const SDL_Event& e) {
         if (e.key.repeat) return true;
         const KeyCode key = TranslateKey(e.key.keysym.sym);
         if (!IsValidKey(key)) return false;
-        Held& h = _keys[static_cast<std::size_t>(key)];
+        HeldControl& h = _keys[static_cast<std::size_t>(key)];
         if (e.type == SDL_KEYDOWN) h.Press();
         else h.Release();
         return true;
@@ -220,7 +220,7 @@ bool SdlInputSource::HandleEvent(const SDL_Event& e) {
         _hasMousePosition = true;
         _mousePosition = FromTopLeft(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        Held& h = _mouse[static_cast<std::size_t>(index)];
+        HeldControl& h = _mouse[static_cast<std::size_t>(index)];
         if (down) h.Press();
         else h.Release();
         if (index == 0 && mouseActsAsFinger) {
@@ -263,7 +263,7 @@ bool SdlInputSource::HandleEvent(const SDL_Event& e) {
         const int index = PadButtonIndex(e.cbutton.button);
         Pad* pad = PadFor(e.cbutton.which, true);
         if (index < 0 || !pad) return false;
-        Held& h = pad->buttons[static_cast<std::size_t>(index)];
+        HeldControl& h = pad->buttons[static_cast<std::size_t>(index)];
         if (e.type == SDL_CONTROLLERBUTTONDOWN) h.Press();
         else h.Release();
         return true;
@@ -304,12 +304,12 @@ bool SdlInputSource::HandleEvent(const SDL_Event& e) {
 
 void SdlInputSource::Sample(RawInputState& state) {
     for (int i = 0; i < kKeyCodeCount; ++i) {
-        Held& h = _keys[static_cast<std::size_t>(i)];
+        HeldControl& h = _keys[static_cast<std::size_t>(i)];
         if (h.held) state.keys[static_cast<std::size_t>(i)] = true;
         h.AfterSample();
     }
     for (int i = 0; i < RawInputState::kMouseButtonCount; ++i) {
-        Held& h = _mouse[static_cast<std::size_t>(i)];
+        HeldControl& h = _mouse[static_cast<std::size_t>(i)];
         if (h.held) state.mouseButtons[static_cast<std::size_t>(i)] = true;
         h.AfterSample();
     }
@@ -322,7 +322,7 @@ void SdlInputSource::Sample(RawInputState& state) {
         for (int i = 0; i < kGamepadAxisCount; ++i)
             state.MergeGamepadAxis(static_cast<GamepadAxis>(i), pad.axes[static_cast<std::size_t>(i)]);
         for (int i = 0; i < kGamepadButtonCount; ++i) {
-            Held& h = pad.buttons[static_cast<std::size_t>(i)];
+            HeldControl& h = pad.buttons[static_cast<std::size_t>(i)];
             if (h.held) state.gamepadButtons[static_cast<std::size_t>(i)] = true;
             h.AfterSample();
         }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/input/HeldControl.h"
 #include "engine/input/InputSource.h"
 
 union SDL_Event;
@@ -41,25 +42,11 @@ public:
     static KeyCode TranslateKey(std::int32_t sdlKeycode);
 
 private:
-    struct Held {
-        bool held = false;
-        bool pressedSinceSample = false;
-        bool releasePending = false;
-        void Press() { held = pressedSinceSample = true, releasePending = false; }
-        void Release() {
-            if (pressedSinceSample) releasePending = true;
-            else held = false;
-        }
-        void AfterSample() {
-            if (releasePending) held = false;
-            pressedSinceSample = releasePending = false;
-        }
-    };
     struct Pad {
         std::int32_t instanceId = -1;
         _SDL_GameController* controller = nullptr;
         std::array<float, kGamepadAxisCount> axes{};
-        std::array<Held, kGamepadButtonCount> buttons{};
+        std::array<HeldControl, kGamepadButtonCount> buttons{};
     };
     struct Finger {
         bool inUse = false;
@@ -67,7 +54,7 @@ private:
         std::int64_t sdlId = 0;
         int id = -1;
         Vec2 position{0.0f, 0.0f};
-        Held state;
+        HeldControl state;
     };
     static constexpr int kMaxPads = 4;
     static constexpr std::int64_t kMouseDevice = -1;
@@ -83,8 +70,8 @@ private:
 
     int _width;
     int _height;
-    std::array<Held, kKeyCodeCount> _keys{};
-    std::array<Held, RawInputState::kMouseButtonCount> _mouse{};
+    std::array<HeldControl, kKeyCodeCount> _keys{};
+    std::array<HeldControl, RawInputState::kMouseButtonCount> _mouse{};
     bool _hasMousePosition = false;
     Vec2 _mousePosition{0.0f, 0.0f};
     std::array<Pad, kMaxPads> _pads{};
