@@ -155,6 +155,7 @@ void Team::BlendCurrentHomePositions(Blend blend, float t) {
 void Team::MovePlayersUpField() {
     // One draw for the whole side: the team moves up together or not at all.
     const float r = engine::Random::value();
+    if (!_teamData || !_teamData->AttackTactic()) return;
     const AttackTactic& tactic = *_teamData->AttackTactic();
     if (r > tactic.PushForwardFrequency()) return;
     const float z = LocalZIn(Goal(), Ball::Instance()->transform().position());
@@ -162,6 +163,7 @@ void Team::MovePlayersUpField() {
 }
 
 void Team::MovePlayersDownField() {
+    if (!_teamData || !_teamData->DefendTactic()) return;
     const float z = LocalZIn(Opponent()->Goal(), Ball::Instance()->transform().position());
     BlendCurrentHomePositions(Blend::AttackingToDefending,
                               z / Pitch::Instance()->Length() * _teamData->DefendTactic()->PushBackRatio());
@@ -216,7 +218,7 @@ void Team::TriggerPlayersToSupportAttacker() {
             ActionUtility::Invoke_Action(player->OnNoSupportSpotFound);
             continue;
         }
-        // Read per candidate: the spot an earlier candidate was sent to is claimed by now.
+        // Looked up for each candidate, as an answer may switch the spots off.
         engine::GameObject* spotsRoot = PlayerSupportSpots();
         if (!spotsRoot) continue;
         const engine::Vec3 from = ControllingPlayer->Position();
