@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "SteeringTestSupport.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -96,6 +99,17 @@ TEST_F(PenaltyRPGMovement, TurnsTheBodyTowardsTheFacingDirectionEachStep) {
     movement->SetRotateFaceDirection(Vector3::back);
     Frames(2);
     EXPECT_NEAR(std::abs(Heading()), 180.0f, 1e-3f);
+}
+
+TEST_F(PenaltyRPGMovement, MovesAndTurnsInTheSameStep) {
+    movement->CurrentSpeed = 4.0f;
+    movement->SetMoveDirection(Vector3::left);
+    movement->SetRotateFaceDirection(Vector3::left);
+    movement->SetSteeringOn();
+    movement->SetTrackingOn();
+    Frames(2);
+    EXPECT_TRUE(VecNear(Position(), {-4.0f * kStep, 1.0f, 0.0f}, 1e-5f));
+    EXPECT_NEAR(Heading(), NlerpHeadingDegrees(-90.0f, 0.06f), 1e-3f);
 }
 
 TEST_F(PenaltyRPGMovement, VelocityIsTheBodysAndResetStopsIt) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "PlayerFixture.h"
 
@@ -74,6 +75,9 @@ struct RampCase {
     float acceleration;
     int frames;
     float expectedSpeed;
+    friend std::ostream& operator<<(std::ostream& out, const RampCase& c) {
+        return out << "acceleration " << c.acceleration << ", " << c.frames << " frames";
+    }
 };
 
 class RPGMovementRamp : public PlayerTest, public ::testing::WithParamInterface<RampCase> {};
@@ -166,6 +170,7 @@ TEST_F(RPGMovementMove, SwitchingSteeringOffStopsAtOnceAndFreezesTheSpeed) {
 struct LimitCase {
     float degrees;
     float speedFactor;
+    friend std::ostream& operator<<(std::ostream& out, const LimitCase& c) { return out << c.degrees << " degrees"; }
 };
 
 class RPGMovementLimitRotation : public PlayerTest, public ::testing::WithParamInterface<LimitCase> {};

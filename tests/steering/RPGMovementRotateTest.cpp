@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+
 #include "PlayerFixture.h"
 
 using namespace engine;
@@ -34,6 +37,9 @@ TEST_F(RPGMovementRotate, AFacingDirectionTooShortToReadKeepsTheRotation) {
 struct TurnCase {
     float targetDegrees;
     float rotationSpeed;
+    friend std::ostream& operator<<(std::ostream& out, const TurnCase& c) {
+        return out << "to " << c.targetDegrees << " at rotation speed " << c.rotationSpeed;
+    }
 };
 
 class RPGMovementTurn : public RPGMovementRotate, public ::testing::WithParamInterface<TurnCase> {};
@@ -74,6 +80,10 @@ struct FastTurnCase {
     float targetDegrees;
     float rotationSpeed;
     float expectedDegrees;
+    friend std::ostream& operator<<(std::ostream& out, const FastTurnCase& c) {
+        return out << "at " << c.currentSpeed << " m/s to " << c.targetDegrees << " at rotation speed "
+                   << c.rotationSpeed;
+    }
 };
 
 class RPGMovementFastTurn : public RPGMovementRotate, public ::testing::WithParamInterface<FastTurnCase> {};

@@ -18,12 +18,10 @@ constexpr float kMaxTurnWhileFastDegrees = 15.0f;
 constexpr float kMinFacingDotToMove = 0.6f;
 constexpr float kShortestFacingDirection = 0.01f;
 
+bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 // A unit vector along `direction`, or zero when it is too short (or not finite) to give one.
-Vec3 UnitOrZero(const Vec3& direction) {
-    if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || !std::isfinite(direction.z))
-        return Vector3::zero;
-    return Vector3::Normalized(direction);
-}
+Vec3 UnitOrZero(const Vec3& direction) { return IsFinite(direction) ? Vector3::Normalized(direction) : Vector3::zero; }
 
 Vec3 FlatOffset(const Vec3& from, const Vec3& to) { return {to.x - from.x, 0.0f, to.z - from.z}; }
 
@@ -79,7 +77,8 @@ void RPGMovement::Move() {
 }
 
 void RPGMovement::Rotate(const Vec3& direction) {
-    if (!(Vector3::Magnitude(direction) >= kShortestFacingDirection)) return;
+    // A broken direction (not finite) would leave the player with no rotation at all.
+    if (!IsFinite(direction) || Vector3::Magnitude(direction) < kShortestFacingDirection) return;
 
     const Quat current = transform().rotation();
     Quat target = Quaternion::LookRotation(direction, Vector3::up);
