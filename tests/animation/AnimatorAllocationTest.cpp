@@ -6,11 +6,24 @@
 #include "AnimationTestSupport.h"
 #include "match/animation/MatchAnimationBehaviours.h"
 
+// The sanitizers bring allocation functions of their own; under them the count is left out.
+#if defined(__SANITIZE_ADDRESS__)
+#define BRENNICUP_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRENNICUP_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef BRENNICUP_COUNT_ALLOCATIONS
+#define BRENNICUP_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 bool g_counting = false;
 long g_allocations = 0;
 } // namespace
 
+#if BRENNICUP_COUNT_ALLOCATIONS
 void* operator new(std::size_t size) {
     if (g_counting) ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -25,6 +38,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 using namespace engine;
 using namespace animtest;
@@ -45,6 +59,7 @@ public:
 };
 
 TEST_F(AnimationTest, AnAnimatorUpdateAllocatesNothing) {
+    if (!BRENNICUP_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocation counting is off under the sanitizers";
     RegisterMatchAnimationBehaviours();
     const std::string dir = std::string(BRENNICUP_DATA_DIR) + "/animators/";
     Animator* player = MakeAnimator(AnimatorController::LoadFromFile(dir + "InFieldPlayer.json"), "Player");

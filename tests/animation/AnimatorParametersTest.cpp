@@ -141,7 +141,9 @@ TEST_F(ParametersTest, TriggerReadsAsBoolAndBoolsDoNotTakeTriggers) {
     EXPECT_TRUE(animator->GetBool("Go"));
     LogCapture log;
     animator->SetTrigger("Flag");
-    EXPECT_EQ(log.CountContaining("another type"), 1);
+    animator->SetBool("Go", false);
+    EXPECT_EQ(log.CountContaining("another type"), 2);
+    EXPECT_TRUE(animator->GetBool("Go")) << "a trigger is set and reset as a trigger";
 }
 
 TEST_F(AnimationTest, AnimatorWithoutControllerIgnoresCallsAndStandsStill) {

@@ -260,3 +260,45 @@ TEST_F(AnimationTest, RootMotionIsReportedAndAppliedOnlyWhenAsked) {
 }
 
 } // namespace
+
+namespace {
+
+const char* kTwoPoses = R"({
+  "parameters": [],
+  "clips": [{"name": "Stand", "length": 1, "loop": true, "motion": {"type": "idle"}},
+            {"name": "Hold", "length": 1, "loop": true, "motion": {"type": "hold"}}],
+  "layers": [{"name": "Base Layer", "states": [{"name": "Stand", "clip": "Stand"}, {"name": "Hold", "clip": "Hold"}]},
+             {"name": "Over", "weight": 0.5, "states": [{"name": "New State"}, {"name": "Hold", "clip": "Hold"}]}]
+})";
+
+TEST_F(AnimationTest, CrossFadesAndLayerWeightsBlendThePoseSmoothly) {
+    Animator* animator = MakeAnimator(Controller(kTwoPoses));
+    Frames(2);
+    const Vec3 standing = animator->GetBoneLocalPosition(B::RightHand);
+    animator->CrossFade("Hold", 0.5f, 0);
+    Vec3 previous = standing;
+    float largestStep = 0.0f;
+    Vec3 halfway{0, 0, 0};
+    for (int i = 1; i <= 40; ++i) {
+        Frames(1);
+        const Vec3 now = animator->GetBoneLocalPosition(B::RightHand);
+        largestStep = std::max(largestStep, glm::length(now - previous));
+        previous = now;
+        if (i == 15) halfway = now;
+    }
+    const Vec3 holding = previous;
+    ASSERT_GT(glm::length(holding - standing), 0.3f) << "the two poses differ";
+    EXPECT_LT(largestStep, 0.05f) << "no jump between frames of the fade";
+    const float along = glm::dot(halfway - standing, holding - standing) / glm::dot(holding - standing, holding - standing);
+    EXPECT_GT(along, 0.25f);
+    EXPECT_LT(along, 0.75f);
+
+    animator->Play("Stand", 0);
+    animator->Play("Hold", 1);
+    Frames(2);
+    const Vec3 half = animator->GetBoneLocalPosition(B::RightHand);
+    EXPECT_GT(glm::length(half - standing), 0.1f) << "a half-weight layer shows";
+    EXPECT_GT(glm::length(half - holding), 0.1f) << "but only half";
+}
+
+} // namespace

@@ -115,8 +115,9 @@ int Animator::Parameter(std::string_view name, Type type, const char* operation)
         return -1;
     }
     const Type actual = _controller->parameters()[static_cast<std::size_t>(index)].type;
-    const bool boolLike = type == Type::Bool && actual == Type::Trigger;
-    if (actual != type && !boolLike) {
+    // A trigger reads as a bool; nothing else mixes.
+    const bool triggerRead = type == Type::Bool && actual == Type::Trigger && std::string_view(operation) == "GetBool";
+    if (actual != type && !triggerRead) {
         warnOnce("the parameter is of another type", name);
         return -1;
     }
@@ -137,7 +138,7 @@ void Animator::ResetTrigger(std::string_view name) {
 
 void Animator::SetBool(std::string_view name, bool value) {
     const int i = Parameter(name, Type::Bool, "SetBool");
-    if (i >= 0 && _parameters.TypeOf(i) == Type::Bool) _parameters.SetBool(i, value);
+    if (i >= 0) _parameters.SetBool(i, value);
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -155,24 +156,25 @@ int Animator::GetInteger(std::string_view name) const {
     return i >= 0 ? _parameters.Int(i) : 0;
 }
 
-void Animator::SetFloat(std::string_view name, float value) {
+int Animator::WritableFloat(std::string_view name) {
     const int i = Parameter(name, Type::Float, "SetFloat");
-    if (i < 0) return;
-    if (_controller->parameters()[static_cast<std::size_t>(i)].drivenByCurve) {
-        if (std::find(_warnedNames.begin(), _warnedNames.end(), name) == _warnedNames.end()) {
-            _warnedNames.emplace_back(name);
-            Warn("Animator on \"" + gameObject().name + "\": SetFloat(\"" + std::string(name) +
-                 "\"): the parameter is driven by clip curves");
-        }
-        return;
+    if (i < 0 || !_controller->parameters()[static_cast<std::size_t>(i)].drivenByCurve) return i;
+    if (std::find(_warnedNames.begin(), _warnedNames.end(), name) == _warnedNames.end()) {
+        _warnedNames.emplace_back(name);
+        Warn("Animator on \"" + gameObject().name + "\": SetFloat(\"" + std::string(name) +
+             "\"): the parameter is driven by clip curves");
     }
-    _parameters.SetFloat(i, value);
+    return -1;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    const int i = WritableFloat(name);
+    if (i >= 0) _parameters.SetFloat(i, value);
 }
 
 void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
-    const int i = Parameter(name, Type::Float, "SetFloat");
-    if (i < 0 || _controller->parameters()[static_cast<std::size_t>(i)].drivenByCurve) return;
-    _parameters.SetFloatDamped(i, value, dampTime, deltaTime);
+    const int i = WritableFloat(name);
+    if (i >= 0) _parameters.SetFloatDamped(i, value, dampTime, deltaTime);
 }
 
 float Animator::GetFloat(std::string_view name) const {

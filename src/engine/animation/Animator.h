@@ -164,6 +164,8 @@ private:
     void Install(std::shared_ptr<const AnimatorController> controller);
     void StartLayers();
     int Parameter(std::string_view name, AnimatorControllerParameterType type, const char* operation) const;
+    // The float's index, or -1 (reported) when it is missing or driven by curves.
+    int WritableFloat(std::string_view name);
     void Warn(const std::string& message) const;
     int FindLayerOf(std::string_view stateName, int layer) const;
 
