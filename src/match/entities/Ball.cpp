@@ -1,14 +1,12 @@
 #include "match/entities/Ball.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/ActionUtility.h"
 #include "engine/core/Layers.h"
 #include "engine/input/Input.h"
-#if __has_include("engine/physics/Physics.h")
 #include "engine/physics/Physics.h"
-#define BALL_HAS_PHYSICS_QUERIES 1
-#endif
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/TrailRenderer.h"
@@ -47,15 +45,17 @@ void Ball::SetFriction(float value) { _friction = -std::abs(value); }
 
 Vec3 Ball::Velocity() const { return Rigidbody ? Rigidbody->velocity() : engine::Vector3::zero; }
 
-float Ball::Radius() const { return SphereCollider ? SphereCollider->radius() : 0.0f; }
-
-float Ball::GravityY() {
-#ifdef BALL_HAS_PHYSICS_QUERIES
-    return engine::Physics::gravity().y;
-#else
-    return -9.81f;
-#endif
+float Ball::Radius() const {
+    if (!SphereCollider) return 0.0f;
+    const Vec3 scale = transform().lossyScale();
+    return SphereCollider->radius() * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
 }
+
+Vec3 Ball::Centre() const {
+    return SphereCollider ? transform().TransformPoint(SphereCollider->center()) : Position();
+}
+
+float Ball::GravityY() { return engine::Physics::gravity().y; }
 
 void Ball::SetVelocity(const Vec3& velocity) {
     if (Rigidbody) Rigidbody->SetVelocity(velocity);
@@ -176,14 +176,26 @@ void Ball::FixedUpdate() {
     if (!Rigidbody) return;
     const Vec3 direction = UnitOrZero(Rigidbody->velocity());
     _frictionVector = {direction.x * _friction, 0.0f, direction.z * _friction};
-    _rayCastStartPosition = Position() + Vec3{0.0f, Radius(), 0.0f};
-#ifdef BALL_HAS_PHYSICS_QUERIES
+    // From the middle of the sphere, so the ray reaches a little below the bottom of the ball wherever
+    // the object's origin sits (a ball whose origin is its lowest point has its sphere one radius up).
+    _rayCastStartPosition = Centre();
     _isGrounded = engine::Physics::Raycast(_rayCastStartPosition, engine::Vector3::down, _hit, _rayCastDistance,
                                            static_cast<std::uint32_t>(_groundMask));
-#else
-    _isGrounded = false;
-#endif
-    if (_isGrounded) Rigidbody->AddForce(_frictionVector, engine::ForceMode::Force);
+    if (_isGrounded) ApplyFriction(Rigidbody->velocity());
+}
+
+void Ball::ApplyFriction(const Vec3& velocity) {
+    const float step = engine::Time::fixedDeltaTime;
+    const float mass = Rigidbody->mass();
+    const float horizontalSpeed = std::hypot(velocity.x, velocity.z);
+    const float speedLoss = std::hypot(_frictionVector.x, _frictionVector.z) * step / mass;
+    if (step > 0.0f && mass > 0.0f && speedLoss > horizontalSpeed) {
+        // The last of the roll: friction takes the speed that is left and no more, so a ball comes
+        // to rest instead of being pushed back and forth across its resting spot.
+        Rigidbody->AddForce(Vec3{-velocity.x, 0.0f, -velocity.z} * (mass / step), engine::ForceMode::Force);
+        return;
+    }
+    Rigidbody->AddForce(_frictionVector, engine::ForceMode::Force);
 }
 
 void Ball::Update() {

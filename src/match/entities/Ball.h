@@ -115,8 +115,10 @@ public:
     float RayCastDistance() const { return _rayCastDistance; }
     const engine::Vec3& FrictionVector() const { return _frictionVector; }
     engine::Vec3 Velocity() const;
-    // Radius of the sphere collider, 0 without one.
+    // Radius of the sphere collider in the world (it grows with the object's scale), 0 without one.
     float Radius() const;
+    // Middle of the sphere collider in the world.
+    engine::Vec3 Centre() const;
 
     // Kicks: each sets the velocity at once, then raises OnBallLaunched.
     // Along `direction` (zero for a direction too short to have one) at `power`.
@@ -159,6 +161,8 @@ protected:
 
 private:
     void UpdateTrail();
+    // Adds this step's rolling friction for a ball moving at `velocity`.
+    void ApplyFriction(const engine::Vec3& velocity);
     void SetVelocity(const engine::Vec3& velocity);
     static float GravityY();
 
