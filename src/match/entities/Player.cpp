@@ -220,7 +220,7 @@ void Player::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Player::OnCollisionEnter(const engine::Collision& collision) {
-    if (!collision.rigidbody || !collision.gameObject || !collision.gameObject->CompareTag(kBallTag)) return;
+    if (!collision.gameObject || !collision.gameObject->CompareTag(kBallTag)) return;
     if (Ball* ball = TheBall()) ball->OwnerWithLastTouch = this;
 }
 
