@@ -4,7 +4,10 @@
 #include <set>
 
 #include "PlayerWorld.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "match/entities/EighteenArea.h"
 #include "match/entities/SupportSpot.h"
 #include "match/management/TimeManager.h"
 
@@ -190,6 +193,40 @@ TEST_F(PlayerQueries, BallPlacedInFrontOfThePlayer) {
     EXPECT_NEAR(placed.y, 0.0f, 1e-6f);
     EXPECT_NEAR(placed.z, 2.0f, 1e-5f);
     EXPECT_LT(engine::Quaternion::Angle(ball->transform().rotation(), player->Rotation()), 0.01f);
+}
+
+TEST_F(PlayerQueries, InsideTheOwnPenaltyAreaOnly) {
+    constexpr int kAreaLayer = 12;
+    engine::LayerMask::SetLayerName(kAreaLayer, "EighteenArea");
+    auto makeArea = [&](Goal* goal, float z, int layer) {
+        engine::GameObject* object = engine::GameObject::Create("EighteenArea");
+        object->SetActive(false);
+        object->layer = layer;
+        object->transform().SetPosition({0, 0, z});
+        auto* box = object->AddComponent<engine::BoxCollider>();
+        box->SetSize({40.3f, 0.2f, 16.5f});
+        box->SetIsTrigger(true);
+        object->AddComponent<EighteenArea>()->SetGoal(goal);
+        object->SetActive(true);
+    };
+    makeArea(homeGoal, -36.75f, kAreaLayer);
+    makeArea(awayGoal, 36.75f, kAreaLayer);
+    makeArea(homeGoal, 0.0f, 0); // not on the penalty-area layer
+    Player* keeper = AddHome({0, 0, -40});
+    ASSERT_EQ(keeper->EighteenAreaLayerMask(), 1 << kAreaLayer);
+
+    struct Case {
+        Vec3 position;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{0, 0, -40}, true}, {{20, 0, -29}, true}, {{0, 0, -28}, false}, {{0, 0, 40}, false}, {{0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        keeper->SetPosition(c.position);
+        EXPECT_EQ(keeper->IsInsideMyTeamEighteenArea(), c.inside) << c.position.x << "," << c.position.z;
+    }
+    engine::LayerMask::SetLayerName(kAreaLayer, "");
 }
 
 class PlayerStartSpots : public PlayerWorld {

@@ -112,7 +112,8 @@ TEST_F(PlayerCreation, BodyTintedByTheSidesKit) {
         EXPECT_EQ(player->renkRakip, c.awayKit) << c.name;
         ExpectColour(body->materials[0].color, kAuthored, std::string(c.name) + ": slot 0 keeps its colour");
         for (std::size_t slot = 1; slot <= 7; ++slot)
-            ExpectColour(body->materials[slot].color, c.expected, std::string(c.name) + " slot " + std::to_string(slot));
+            ExpectColour(body->materials[slot].color, c.expected,
+                         std::string(c.name) + " slot " + std::to_string(slot));
         ExpectColour(body->materials[8].color, kAuthored, std::string(c.name) + ": slot 8 keeps its colour");
     }
 }

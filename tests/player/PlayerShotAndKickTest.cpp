@@ -26,7 +26,9 @@ struct Launch {
 struct BallWatcher {
     std::vector<Launch> launches;
     std::vector<Shot> shots;
-    void Launched(float flightTime, float power, Vec3 from, Vec3 to) { launches.push_back({flightTime, power, from, to}); }
+    void Launched(float flightTime, float power, Vec3 from, Vec3 to) {
+        launches.push_back({flightTime, power, from, to});
+    }
     void Shooting(const ::Shot& shot) { shots.push_back(shot); }
 };
 

@@ -2,11 +2,15 @@
 // pitch. Distances are straight-line 3-D distances; "within" includes the boundary.
 #include "common/Globals.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/scene/Transform.h"
 #include "match/ai/infield/InFieldPlayerFSM.h"
 #include "match/ai/infield/TackleMainState.h"
 #include "match/ai/infield/TackledMainState.h"
 #include "match/entities/Ball.h"
+#include "match/entities/EighteenArea.h"
 #include "match/entities/Goal.h"
 #include "match/entities/Player.h"
 #include "match/entities/SupportSpot.h"
@@ -48,7 +52,9 @@ bool Player::IsBallWithinControllableDistance(const Vec3& center, const Vec3& po
 
 bool Player::IsBallWithinControllableHeight() const { return BallPosition().y <= kControllableBallHeight; }
 
-bool Player::IsBallContrallable() const { return IsBallWithinControllableDistance() && IsBallWithinControllableHeight(); }
+bool Player::IsBallContrallable() const {
+    return IsBallWithinControllableDistance() && IsBallWithinControllableHeight();
+}
 
 bool Player::IsBallWithinTacklableDistance() const {
     return IsPositionWithinDistance(Position(), BallGroundPosition(), _ballTacklableDistance + _radius);
@@ -132,6 +138,18 @@ bool Player::IsPositionInDirection(const Vec3& forward, const Vec3& position, fl
 bool Player::IsAheadOfMe(const Vec3& position) const {
     const engine::Transform& goalFrame = _teamGoal->transform();
     return goalFrame.InverseTransformPoint(Position()).z <= goalFrame.InverseTransformPoint(position).z;
+}
+
+bool Player::IsInsideMyTeamEighteenArea() const {
+    // The penalty areas are volumes on their own layer: look straight down through whatever is there.
+    engine::RaycastHit hit;
+    const Vec3 origin = Position() + Vector3::up;
+    if (!engine::Physics::Raycast(origin, Vector3::down, hit, engine::Mathf::Infinity,
+                                  static_cast<std::uint32_t>(_eighteenAreaLayerMask),
+                                  engine::QueryTriggerInteraction::Collide))
+        return false;
+    const EighteenArea* area = hit.collider ? hit.collider->GetComponentInParent<EighteenArea>() : nullptr;
+    return area && area->Goal() == _teamGoal;
 }
 
 bool Player::IsTooFarFromGoalMouth() const {
