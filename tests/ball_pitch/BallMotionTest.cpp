@@ -237,6 +237,18 @@ TEST_F(BallModelTest, TheModelSpinsOnlyWhileAutoRotatingAndTheBallMoves) {
     EXPECT_GT(engine::Quaternion::Angle(model->transform().rotation(), start), 1.0f);
 }
 
+TEST_F(BallModelTest, TheModelRollsAtTheRateOfABallOfItsRadius) {
+    const engine::Quat start = model->transform().rotation();
+    ball->Rigidbody->SetIsKinematic(false);
+    ball->Rigidbody->SetUseGravity(false);
+    const float speed = 1.1f;
+    ball->Rigidbody->SetVelocity({0, 0, speed});
+    ball->SetIsAutoRotatingBall(true);
+    engine::Runtime::Step(kFrame);
+    const float expectedDegrees = speed / ball->Radius() * engine::Mathf::Rad2Deg * kFrame;
+    EXPECT_NEAR(engine::Quaternion::Angle(model->transform().rotation(), start), expectedDegrees, 0.5f);
+}
+
 TEST_F(BallMotionTest, ParentBallToHandKeepsTheBallOnTheHandEveryFrame) {
     ball = BuildBall({0, 1, 0});
     ball->DisablePhysics();
@@ -253,7 +265,8 @@ TEST_F(BallMotionTest, ParentBallToHandKeepsTheBallOnTheHandEveryFrame) {
     }
 }
 
-// The S key is a developer shortcut to the scene with build index 1, when there is one.
+// The S key is a developer shortcut to the scene with build index 1, when there is one and the
+// shortcut is switched on; in a normal game S only steers.
 class DeveloperShortcutTest : public BallMotionTest {
 protected:
     void SetUp() override {
@@ -265,6 +278,7 @@ protected:
         ball = BuildBall({0, 1, 0});
     }
     void TearDown() override {
+        Ball::DeveloperShortcutsEnabled = false;
         input->RemoveSource(&script);
         engine::Runtime::RemoveSystem(input.get());
         input.reset();
@@ -283,7 +297,17 @@ TEST_F(DeveloperShortcutTest, SDoesNothingWithoutASceneOne) {
     EXPECT_EQ(Ball::Instance(), ball);
 }
 
-TEST_F(DeveloperShortcutTest, SLoadsSceneOneWhenItExists) {
+TEST_F(DeveloperShortcutTest, SOnlySteersInANormalGame) {
+    int builds = 0;
+    engine::SceneManager::RegisterScene("CountrySelection", 1, [&](engine::Scene&) { ++builds; });
+    script.TapKey(engine::KeyCode::S);
+    StepFrames(2);
+    EXPECT_EQ(builds, 0);
+    EXPECT_EQ(Ball::Instance(), ball);
+}
+
+TEST_F(DeveloperShortcutTest, SLoadsSceneOneWhenSwitchedOnAndItExists) {
+    Ball::DeveloperShortcutsEnabled = true;
     int builds = 0;
     engine::SceneManager::RegisterScene("CountrySelection", 1, [&](engine::Scene&) { ++builds; });
     StepFrames(1);

@@ -202,7 +202,8 @@ void Ball::Update() {
     UpdateTrail();
     sonDegen = OwnerWithLastTouch;
 
-    if (engine::Input::GetKeyDown(engine::KeyCode::S) && engine::SceneManager::HasScene(DeveloperShortcutScene))
+    if (DeveloperShortcutsEnabled && engine::Input::GetKeyDown(engine::KeyCode::S) &&
+        engine::SceneManager::HasScene(DeveloperShortcutScene))
         engine::SceneManager::LoadScene(DeveloperShortcutScene);
 
     Vec3 position = Position();
@@ -214,9 +215,18 @@ void Ball::Update() {
     if (CurrentOwner == nullptr && Rigidbody) Rigidbody->SetVelocity(Rigidbody->velocity() * LooseBallDamping);
 
     if (_isAutoRotatingBall && _ballModel) {
-        const float speed = engine::Vector3::Magnitude(Velocity());
-        const float spin = speed <= MinSpinSpeed ? 0.0f : speed * SpinPerSpeed;
-        RotateBallModel(_ballModel->transform().right(), spin);
+        // Roll the model at the rate a ball of this radius turns at this speed, about the axis across
+        // its motion, taken in the model's own frame.
+        const Vec3 velocity = Velocity();
+        const Vec3 ground{velocity.x, 0.0f, velocity.z};
+        const float speed = engine::Vector3::Magnitude(ground);
+        const float radius = Radius();
+        if (speed > MinSpinSpeed && radius > 0.0f) {
+            const Vec3 worldAxis = engine::Vector3::Cross(engine::Vector3::up, ground);
+            const Vec3 localAxis = _ballModel->transform().InverseTransformDirection(worldAxis);
+            const float degrees = speed / radius * engine::Mathf::Rad2Deg * engine::Time::deltaTime;
+            RotateBallModel(localAxis, degrees / SpinDegreesPerUnit);
+        }
     }
 }
 

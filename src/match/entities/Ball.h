@@ -38,11 +38,13 @@ public:
     static constexpr float GroundPassLift = 0.015f;
     static constexpr float TrailWidth = 0.1f;
     static constexpr float TrailMinHeight = 1.0f;
-    static constexpr float SpinPerSpeed = 200.0f;
     static constexpr float SpinDegreesPerUnit = 200.0f;
     static constexpr float MinSpinSpeed = 0.01f;
     // Extra reach of the ground ray below the bottom of the ball.
     static constexpr float GroundRayMargin = 0.05f;
+    // The S key leaves the match for build index 1, a developer's shortcut. S also steers down, so the
+    // shortcut is off unless a developer build switches it on.
+    static inline bool DeveloperShortcutsEnabled = false;
     static constexpr int SidePlayerCount = 10;
 
     // Raised when a player shoots.
