@@ -1,0 +1,10 @@
+#include "match/management/states/matchstopped/BroadcastThrowIn.h"
+
+#include "match/management/states/MatchState.h"
+#include "match/management/states/matchon/WaitForThrowInToComplete.h"
+
+namespace matchstates {
+
+void BroadcastThrowIn::TimeUp() { MatchOnMachine(*this).ChangeState<WaitForThrowInToComplete>(); }
+
+} // namespace matchstates
