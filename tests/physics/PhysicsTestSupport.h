@@ -94,67 +94,67 @@ protected:
         for (int a = 0; a < LayerMask::kLayerCount; ++a)
             for (int b = 0; b < LayerMask::kLayerCount; ++b) Physics::IgnoreLayerCollision(a, b, false);
     }
-
-    // Frames of exactly one fixed step each.
-    static void Steps(int count) {
-        for (int i = 0; i < count; ++i) Runtime::Step(kStep);
-    }
-    static void Seconds(float seconds) { Steps(static_cast<int>(std::lround(seconds / kStep))); }
-
-    // Ground whose top face is at y = 0.
-    static GameObject* MakeGround(float bounciness = 0.0f, float friction = 0.6f) {
-        GameObject* ground = GameObject::Create("Ground");
-        ground->layer = kGroundLayer;
-        ground->transform().SetPosition({0, -0.5f, 0});
-        auto* box = ground->AddComponent<BoxCollider>();
-        box->SetSize({200, 1, 200});
-        PhysicMaterial material;
-        material.bounciness = bounciness;
-        material.dynamicFriction = material.staticFriction = friction;
-        box->SetMaterial(material);
-        return ground;
-    }
-
-    static GameObject* MakeBox(const std::string& name, const Vec3& centre, const Vec3& size, int layer = 0,
-                               bool trigger = false) {
-        GameObject* object = GameObject::Create(name);
-        object->layer = layer;
-        object->transform().SetPosition(centre);
-        auto* box = object->AddComponent<BoxCollider>();
-        box->SetSize(size);
-        box->SetIsTrigger(trigger);
-        return object;
-    }
-
-    // A football: radius 0.11, mass 0.43, tagged "Ball".
-    static GameObject* MakeBall(const Vec3& position, float bounciness = 0.0f, float friction = 0.6f) {
-        GameObject* ball = GameObject::Create("Ball");
-        ball->tag = "Ball";
-        ball->layer = kBallLayer;
-        ball->transform().SetPosition(position);
-        auto* sphere = ball->AddComponent<SphereCollider>();
-        sphere->SetRadius(0.11f);
-        PhysicMaterial material;
-        material.bounciness = bounciness;
-        material.dynamicFriction = material.staticFriction = friction;
-        sphere->SetMaterial(material);
-        auto* body = ball->AddComponent<Rigidbody>();
-        body->SetMass(0.43f);
-        body->SetAngularDrag(0.0f);
-        return ball;
-    }
-
-    // A player: controller radius 0.4, height 1.8, feet at `feet`.
-    static GameObject* MakePlayer(const std::string& name, const Vec3& feet) {
-        GameObject* player = GameObject::Create(name);
-        player->layer = kPlayerLayer;
-        player->transform().SetPosition(feet);
-        auto* controller = player->AddComponent<CharacterController>();
-        controller->SetRadius(0.4f);
-        controller->SetHeight(1.8f);
-        controller->SetCenter({0, 0.9f, 0});
-        return player;
-    }
 };
+
+// Frames of exactly one fixed step each.
+inline void Steps(int count) {
+    for (int i = 0; i < count; ++i) Runtime::Step(kStep);
+}
+inline void Seconds(float seconds) { Steps(static_cast<int>(std::lround(seconds / kStep))); }
+
+// Ground whose top face is at y = 0.
+inline GameObject* MakeGround(float bounciness = 0.0f, float friction = 0.6f) {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->layer = kGroundLayer;
+    ground->transform().SetPosition({0, -0.5f, 0});
+    auto* box = ground->AddComponent<BoxCollider>();
+    box->SetSize({200, 1, 200});
+    PhysicMaterial material;
+    material.bounciness = bounciness;
+    material.dynamicFriction = material.staticFriction = friction;
+    box->SetMaterial(material);
+    return ground;
+}
+
+inline GameObject* MakeBox(const std::string& name, const Vec3& centre, const Vec3& size, int layer = 0,
+                           bool trigger = false) {
+    GameObject* object = GameObject::Create(name);
+    object->layer = layer;
+    object->transform().SetPosition(centre);
+    auto* box = object->AddComponent<BoxCollider>();
+    box->SetSize(size);
+    box->SetIsTrigger(trigger);
+    return object;
+}
+
+// A football: radius 0.11, mass 0.43, tagged "Ball".
+inline GameObject* MakeBall(const Vec3& position, float bounciness = 0.0f, float friction = 0.6f) {
+    GameObject* ball = GameObject::Create("Ball");
+    ball->tag = "Ball";
+    ball->layer = kBallLayer;
+    ball->transform().SetPosition(position);
+    auto* sphere = ball->AddComponent<SphereCollider>();
+    sphere->SetRadius(0.11f);
+    PhysicMaterial material;
+    material.bounciness = bounciness;
+    material.dynamicFriction = material.staticFriction = friction;
+    sphere->SetMaterial(material);
+    auto* body = ball->AddComponent<Rigidbody>();
+    body->SetMass(0.43f);
+    body->SetAngularDrag(0.0f);
+    return ball;
+}
+
+// A player: controller radius 0.4, height 1.8, feet at `feet`.
+inline GameObject* MakePlayer(const std::string& name, const Vec3& feet) {
+    GameObject* player = GameObject::Create(name);
+    player->layer = kPlayerLayer;
+    player->transform().SetPosition(feet);
+    auto* controller = player->AddComponent<CharacterController>();
+    controller->SetRadius(0.4f);
+    controller->SetHeight(1.8f);
+    controller->SetCenter({0, 0.9f, 0});
+    return player;
+}
 
 } // namespace physicstest

@@ -22,6 +22,8 @@ constexpr std::size_t kMaxHits = 8;
 // Gap left in front of whatever a sweep ran into, so the next sweep does not start inside it.
 constexpr float kBackOff = 1e-3f;
 constexpr float kShortest = 1e-5f;
+// How far past the point struck a ledge's top is looked for.
+constexpr float kLedgeProbe = 0.02f;
 
 struct PendingHit {
     std::uint32_t collider;
@@ -96,22 +98,29 @@ struct Mover {
         return hit;
     }
 
-    // Climbs a ledge no higher than the step offset: up, along, and down onto walkable ground. On
-    // failure nothing moves.
+    // Climbs a ledge no higher than the step offset: up, along, and down onto it. A ledge is an
+    // obstacle with a walkable top within reach just beyond the point struck; a steep slope has none,
+    // so it stays a wall. On failure nothing moves.
     bool TryStepUp(const ControllerSweepHit& blocked, const Vec3& rest, Vec3& remaining) {
         const Vec3 along = Horizontal(rest);
-        const float ledge = blocked.point.y - (position.y - halfHeight);
-        if (stepOffset <= 0.0f || glm::length(along) < kShortest || ledge <= 0.0f || ledge > stepOffset) return false;
+        const float bottom = position.y - halfHeight;
+        if (stepOffset <= 0.0f || glm::length(along) < kShortest || blocked.point.y - bottom > stepOffset) return false;
+        const Vec3 beyond = blocked.point + Vector3::Normalized(along) * kLedgeProbe;
+        const ControllerSweepHit top = RayToObstacle(world, self, {beyond.x, bottom + stepOffset + kBackOff, beyond.z},
+                                                     {beyond.x, bottom - kBackOff, beyond.z});
+        if (!top.hit || top.normal.y < cosSlope || top.point.y <= bottom + kBackOff) return false;
+
         const Vec3 start = position;
         const float startTravelled = travelled;
         Advance(Vector3::up * stepOffset);
         const float climb = position.y - start.y;
-        if (climb + kBackOff < ledge) return Undo(start, startTravelled);
+        if (start.y + climb - halfHeight + kBackOff < top.point.y) return Undo(start, startTravelled);
         const Vec3 raised = position;
         const ControllerSweepHit ahead = Advance(along);
         if (glm::length(Horizontal(position - raised)) < kShortest) return Undo(start, startTravelled);
+        // Down again, landing on the ledge or on its edge; the next moves carry the capsule over it.
         const ControllerSweepHit below = Advance(Vector3::down * (climb + 2.0f * kBackOff));
-        if (!below.hit || below.normal.y < cosSlope) return Undo(start, startTravelled);
+        if (!below.hit || position.y < start.y) return Undo(start, startTravelled);
         travelled = startTravelled + glm::length(Horizontal(position - start));
         flags |= CollisionFlagsBelow;
         const float done = glm::length(Horizontal(position - raised));
@@ -138,7 +147,10 @@ struct Mover {
             if (!hit.hit) return;
             const Vec3 rest = direction * std::max(0.0f, length - (travelled - before));
             const bool walkable = hit.normal.y >= cosSlope;
-            if (!walkable && hit.normal.y > -0.5f && TryStepUp(hit, rest, remaining)) continue;
+            if (!walkable && hit.normal.y > -0.5f && TryStepUp(hit, rest, remaining)) {
+                hits.Add(*hit.collider, hit.point, hit.normal, direction, travelled);
+                continue;
+            }
             Classify(hit.normal);
             hits.Add(*hit.collider, hit.point, hit.normal, direction, travelled);
             // A slope too steep to walk is a wall: sliding must not carry the capsule up it.

@@ -46,6 +46,26 @@ struct ObstacleSweep final : btCollisionWorld::ConvexResultCallback {
     ControllerSweepHit hit;
 };
 
+struct ObstacleRay final : btCollisionWorld::RayResultCallback {
+    explicit ObstacleRay(const ColliderRecord& s) : self(s) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return IsObstacle(self, proxy); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        if (result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                    : result.m_collisionObject->getWorldTransform().getBasis() *
+                                                          result.m_hitNormalLocal;
+        hit.hit = true;
+        hit.fraction = result.m_hitFraction;
+        hit.normal = Vector3::Normalized(FromBullet(normal));
+        hit.collider = OwnerOf(result.m_collisionObject)->collider;
+        return m_closestHitFraction;
+    }
+    const ColliderRecord& self;
+    ControllerSweepHit hit;
+};
+
 struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
     OverlapCollector(const ColliderRecord& s, ControllerOverlap* o, int cap) : self(s), out(o), capacity(cap) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return IsObstacle(self, proxy); }
@@ -82,6 +102,13 @@ ControllerSweepHit SweepController(btCollisionWorld& world, const ColliderRecord
     world.convexSweepTest(static_cast<const btConvexShape*>(self.shape.get()), btTransform(upright, ToBullet(from)),
                           btTransform(upright, ToBullet(to)), sweep, 0.0f);
     return sweep.hit;
+}
+
+ControllerSweepHit RayToObstacle(btCollisionWorld& world, const ColliderRecord& self, const Vec3& from, const Vec3& to) {
+    ObstacleRay ray(self);
+    world.rayTest(ToBullet(from), ToBullet(to), ray);
+    if (ray.hit.hit) ray.hit.point = from + (to - from) * ray.hit.fraction;
+    return ray.hit;
 }
 
 int FindControllerOverlaps(btCollisionWorld& world, ColliderRecord& self, const Vec3& centre, ControllerOverlap* out,

@@ -26,6 +26,8 @@ struct ControllerOverlap {
 // The first obstacle a straight move of the capsule from `from` to `to` (capsule centres) runs into.
 // Surfaces the move only grazes or leaves are passed by, so a capsule standing on the ground can walk.
 ControllerSweepHit SweepController(btCollisionWorld& world, const ColliderRecord& self, const Vec3& from, const Vec3& to);
+// The first obstacle a ray from `from` to `to` meets; `hit.fraction` is along the ray.
+ControllerSweepHit RayToObstacle(btCollisionWorld& world, const ColliderRecord& self, const Vec3& from, const Vec3& to);
 // The obstacles the capsule would overlap with its centre at `centre`, each once with its deepest
 // overlap; returns how many were written to `out`.
 int FindControllerOverlaps(btCollisionWorld& world, ColliderRecord& self, const Vec3& centre, ControllerOverlap* out,
