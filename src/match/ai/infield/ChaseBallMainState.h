@@ -15,6 +15,14 @@ public:
         AddState<ManualChase>();
         SetInitialState<ChooseChaseType>();
     }
+
+    void Enter() override;
+    void ManualExecute() override;
+    void Exit() override;
+
+private:
+    void HandleInstructedToWait();
+    void HandleIsNoLongerClosestPlayerToBall();
 };
 
 } // namespace infield

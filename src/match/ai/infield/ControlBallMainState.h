@@ -6,7 +6,8 @@
 
 namespace infield {
 
-// On the ball: dribble and decide to pass or shoot, or leave those choices to the user.
+// On the ball: dribble and decide to pass or shoot, or leave those choices to the user. The ball
+// sits at the player's feet, kinematic, for as long as he has it.
 class ControlBallMainState : public BHState {
 public:
     void AddStates() override {
@@ -15,6 +16,14 @@ public:
         AddState<ManualControl>();
         SetInitialState<ChooseControlType>();
     }
+
+    void Enter() override;
+    void Execute() override;
+    void Exit() override;
+
+private:
+    void HandleTackled();
+    void HandleInstructedToWait();
 };
 
 } // namespace infield

@@ -19,6 +19,12 @@ public:
         AddState<ShootBall>();
         SetInitialState<RotateToFaceTarget>();
     }
+
+    void Enter() override;
+    void Exit() override;
+
+private:
+    void HandleInstructedToWait();
 };
 
 } // namespace infield

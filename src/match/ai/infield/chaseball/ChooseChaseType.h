@@ -4,6 +4,9 @@
 namespace infield {
 
 // Picks the automatic or the user's chase as the player starts running.
-class ChooseChaseType : public BState {};
+class ChooseChaseType : public BState {
+public:
+    void Enter() override;
+};
 
 } // namespace infield

@@ -3,7 +3,15 @@
 
 namespace infield {
 
-// Plays the stored pass at the kick moment.
-class PassBall : public BState {};
+// Plays the pass animation and kicks the stored pass at its kick moment (the animation event). A
+// tackle cannot stop a kick already under way.
+class PassBall : public BState {
+public:
+    void Enter() override;
+    void Exit() override;
+
+private:
+    void HandleInstructedToInteractWithBall();
+};
 
 } // namespace infield

@@ -3,7 +3,14 @@
 
 namespace infield {
 
-// A short pause after the kick before the player goes back to its job.
-class RecoverFromKick : public BState {};
+// A short pause after the kick; the player goes home once it is over and the kick animation has
+// finished.
+class RecoverFromKick : public BState {
+public:
+    void Enter() override;
+    void Execute() override;
+
+    float waitTime = 0.0f;
+};
 
 } // namespace infield

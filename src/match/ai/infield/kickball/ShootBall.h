@@ -3,7 +3,14 @@
 
 namespace infield {
 
-// Takes the stored shot at the kick moment.
-class ShootBall : public BState {};
+// Plays the shot animation and takes the stored shot at its kick moment (the animation event).
+class ShootBall : public BState {
+public:
+    void Enter() override;
+    void Exit() override;
+
+private:
+    void HandleInstructedToInteractWithBall();
+};
 
 } // namespace infield

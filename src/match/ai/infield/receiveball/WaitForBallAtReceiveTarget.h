@@ -3,7 +3,12 @@
 
 namespace infield {
 
-// Waits at the receiving point until the ball can be controlled.
-class WaitForBallAtReceiveTarget : public BState {};
+// Waits at the receiving point, facing the ball, until it can be controlled.
+class WaitForBallAtReceiveTarget : public BState {
+public:
+    void Enter() override;
+    void Execute() override;
+    void Exit() override;
+};
 
 } // namespace infield
