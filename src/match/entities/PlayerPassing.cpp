@@ -432,10 +432,9 @@ bool Player::CanMakeThrowIn(bool limitFiledOfView, const Vec3& direction, std::o
 
 bool Player::CanMakeCornerKick(std::optional<::Pass>& result) const {
     result.reset();
-    const std::vector<Player*> candidates = GetTeamMembersInRadius(kCornerKickRange);
-    if (candidates.empty()) return false;
-    Player* receiver =
-        candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    // Asked every frame while the taker waits for a receiver, so the draw walks the list in place.
+    Player* receiver = GetRandomTeamMemberInRadius(kCornerKickRange);
+    if (!receiver) return false;
     const Vec3 receiverPosition = receiver->Position();
     const float kickPower = _ballLongPassArriveVelocity;
     const float time = TimeToTarget(BallGroundPosition(), receiverPosition, kickPower);

@@ -215,9 +215,18 @@ std::vector<Player*> Player::GetTeamMembersInRadius(float radius) const {
 }
 
 Player* Player::GetRandomTeamMemberInRadius(float radius) const {
-    const std::vector<Player*> members = GetTeamMembersInRadius(radius);
-    if (members.empty()) return nullptr;
-    return members[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(members.size())))];
+    const Vec3 myPosition = Position();
+    auto inRadius = [&](const Player* mate) {
+        return mate && mate != this && IsPositionWithinDistance(myPosition, mate->Position(), radius);
+    };
+    int count = 0;
+    for (const Player* mate : _teamMembers)
+        if (inRadius(mate)) ++count;
+    if (count == 0) return nullptr;
+    int pick = engine::Random::Range(0, count);
+    for (Player* mate : _teamMembers)
+        if (inRadius(mate) && pick-- == 0) return mate;
+    return nullptr;
 }
 
 void Player::PlaceBallInfronOfMe() {
