@@ -224,7 +224,6 @@ Player* InFieldScene::AddHome(const Vec3& position, PlayerOptions options) {
 
 Player* InFieldScene::AddAway(const Vec3& position, PlayerOptions options) {
     options.position = position;
-    if (options.facing == Vec3{0, 0, 1}) options.facing = {0, 0, -1};
     return AddPlayer(*away, options);
 }
 
@@ -235,7 +234,8 @@ Player* InFieldScene::AddPlayer(Team& team, const PlayerOptions& options) {
     object->SetActive(false);
     object->layer = kPlayerLayer;
     object->transform().SetPosition(options.position);
-    object->transform().SetRotation(engine::Quaternion::LookRotation(options.facing));
+    const Vec3 upThePitch{0, 0, &team == home ? 1.0f : -1.0f};
+    object->transform().SetRotation(engine::Quaternion::LookRotation(options.facing.value_or(upThePitch)));
 
     auto* controller = object->AddComponent<engine::CharacterController>();
     controller->SetRadius(0.4f);

@@ -39,7 +39,8 @@ inline constexpr int kGroundLayer = 8;
 
 struct PlayerOptions {
     engine::Vec3 position{0, 0, 0};
-    engine::Vec3 facing{0, 0, 1};
+    // Up the pitch for the home side (+z), down it for the away side, when not given.
+    std::optional<engine::Vec3> facing;
     // The current home position; the player's own position when not given.
     std::optional<engine::Vec3> home;
     // The record's speed rating: it scales the sprint, the turning and the wait at home.
