@@ -29,9 +29,10 @@ struct SetupState {
     std::unique_ptr<engine::InputSystem> input;
 };
 
+// Never destroyed: the services outlive the engine's own static state at exit. Shutdown stops them.
 SetupState& State() {
-    static SetupState state;
-    return state;
+    static SetupState* state = new SetupState();
+    return *state;
 }
 
 // Volumes that only listen for the ball need not hear the players, and nothing but the ray that looks

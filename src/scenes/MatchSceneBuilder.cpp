@@ -6,7 +6,6 @@
 #include "common/EnumNames.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/files/DataFileError.h"
 #include "game/sounds/GameSounds.h"
@@ -15,6 +14,10 @@
 #include "match/entities/Pitch.h"
 #include "match/entities/Player.h"
 #include "match/entities/Team.h"
+#include "match/management/CameraController.h"
+#include "match/management/MatchManager.h"
+#include "match/management/MatchManagerFSM.h"
+#include "match/management/SoundManager.h"
 #include "match/management/TimeManager.h"
 #include "scenes/BallBuilder.h"
 #include "scenes/GameLayers.h"
@@ -83,30 +86,31 @@ void WirePlayers(const SideParts& own, const SideParts& other) {
     }
 }
 
-void BuildCamera() {
-    engine::GameObject* camera = scenebuild::Child(N::MainCamera, nullptr, L::CameraStart);
+// The broadcast camera beside the right touch line, following the ball.
+void BuildCamera(Ball& ball) {
+    engine::GameObject* camera = scenebuild::Child(N::MainCamera, nullptr);
     camera->tag = GameTags::MainCamera;
-    camera->transform().LookAt({L::CameraLookAt.x, L::CameraLookAt.y, L::CameraStart.z});
     camera->AddComponent<engine::AudioListener>();
+    camera->AddComponent<CameraController>()->UseBroadcastView(&ball.transform());
 }
 
-// One source per entry of the sounds table, on the sound manager's object, at the table's volume.
-void BuildSoundSources(const GameData& data) {
-    engine::GameObject* manager = scenebuild::Child(N::SoundManager, nullptr);
-    const GameSounds& sounds = GameSounds::Shared();
-    for (const auto& record : data.soundSources) {
-        auto* source = manager->AddComponent<engine::AudioSource>();
-        source->SetClip(sounds.ByName(record->AudioClip()));
-        source->SetVolume(record->Volume());
-        source->SetLoop(record->CanLoop());
-        source->SetPlayOnAwake(record->CanPlayOnAwake());
-    }
+void BuildSoundManager(const GameData& data) {
+    engine::GameObject* object = scenebuild::Child(N::SoundManager, nullptr);
+    object->AddComponent<SoundManager>()->audioSourceComponents = data.soundSources;
 }
 
-void BuildMatchManager() {
-    // The match manager and its state machine join the clock on this object.
-    engine::GameObject* manager = scenebuild::Child(N::MatchManager, nullptr);
-    manager->AddComponent<TimeManager>();
+void BuildMatchManager(const PitchParts& pitch, engine::Transform& rootTeam, const SideParts& home,
+                       const SideParts& away) {
+    engine::GameObject* object = scenebuild::Child(N::MatchManager, nullptr);
+    auto* manager = object->AddComponent<MatchManager>();
+    object->AddComponent<MatchManagerFSM>();
+    object->AddComponent<TimeManager>();
+    manager->LeftThrowInTrigger = pitch.leftThrowInTrigger;
+    manager->RightThrowInTrigger = pitch.rightThrowInTrigger;
+    manager->TeamHome = home.team;
+    manager->TeamAway = away.team;
+    manager->RootTeam = &rootTeam;
+    manager->TransformCentreSpot = pitch.centreSpot;
 }
 
 } // namespace
@@ -137,9 +141,9 @@ void MatchSceneBuilder::Build(engine::Scene&, const MatchSceneConfig& config) {
     WirePlayers(home, away);
     WirePlayers(away, home);
 
-    BuildCamera();
-    BuildSoundSources(data);
-    BuildMatchManager();
+    BuildCamera(*ball);
+    BuildSoundManager(data);
+    BuildMatchManager(pitch, rootTeam->transform(), home, away);
 }
 
 void MatchSceneBuilder::CheckData(const GameData& data, const std::filesystem::path& dataFolder) {

@@ -124,9 +124,8 @@ inline constexpr const char* BlueShirtPrefix = "BlueKit";
 inline constexpr const char* RedShirtPrefix = "RedKit";
 
 // ------------------------------------------------------------------------------------------ camera
-// Beside the right touch line, high enough to take in about a third of the pitch.
-inline constexpr engine::Vec3 CameraStart{HalfWidth + 12.0f, 18.0f, 0.0f};
-inline constexpr engine::Vec3 CameraLookAt{0.0f, 0.0f, 0.0f};
+// The broadcast view (beside the right touch line, about a third of the pitch in view) is the camera
+// controller's own: CameraController::BroadcastView.
 
 // ------------------------------------------------------------------------------------------ ball stopper
 // The stopper the goalkeeper's counter kick switches on: a curtain across the halfway line.

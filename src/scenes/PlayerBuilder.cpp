@@ -8,6 +8,7 @@
 #include "match/ai/infield/InFieldPlayerFSM.h"
 #include "match/entities/BallReference.h"
 #include "match/entities/Player.h"
+#include "match/entities/PlayerAnimationEvents.h"
 #include "match/entities/PlayerInfoWidget.h"
 #include "match/entities/PlayerMeshRenderer.h"
 #include "match/entities/RPGMovement.h"
@@ -56,7 +57,6 @@ void AddBody(engine::GameObject& object) {
 
 Player* PlayerBuilder::Build(engine::Transform& rootPlayers, const PlayerSpec& spec) {
     engine::GameObject* object = scenebuild::Child(spec.name, &rootPlayers, {0, 0, 0}, 0.0f, GameLayers::Player);
-    object->SetActive(false);
     object->tag = spec.goalkeeper ? GameTags::Goalkeeper : GameTags::Player;
     engine::Transform& self = object->transform();
 
@@ -76,6 +76,7 @@ Player* PlayerBuilder::Build(engine::Transform& rootPlayers, const PlayerSpec& s
     engine::Transform& modelRoot = model->transform();
     player->SetModelRoot(&modelRoot);
     player->SetAnimator(model->AddComponent<engine::Animator>(spec.controller));
+    model->AddComponent<PlayerAnimationEvents>()->Owner = player;
     player->oyuncuMaterial = Mesh(N::Body, modelRoot, static_cast<std::size_t>(L::BodyMaterialCount));
     player->SetKitMesh(Mesh(N::Kit, modelRoot));
     player->SetGlovesMesh(Mesh(N::Gloves, modelRoot));

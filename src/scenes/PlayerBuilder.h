@@ -18,12 +18,13 @@ struct PlayerSpec {
     std::shared_ptr<const engine::AnimatorController> controller;
 };
 
-// One footballer's object, built inactive: his team's set-up switches it on once the player has his
-// match values. It carries the machine host (goalkeeper or outfield), the Player, the steering, the
-// character controller on the "Player" layer, the volume that hears the ball touch him, his own
-// support spot, and below it the animated model (body, kit, gloves), the radar marker, the points
-// where the ball is held and kicked, the stand-in ball the goalkeeper aims his hands with, the follow
-// camera's two points and the four labels above his head (hidden until a state shows them).
+// One footballer's object. It comes alive with his team, which the match manager switches on once
+// the team has its match values. It carries the machine host (goalkeeper or outfield), the Player,
+// the steering, the character controller on the "Player" layer, the volume that hears the ball touch
+// him and his own support spot; below it the animated model (body, kit, gloves) with the relay of its
+// animation events, the radar marker, the points where the ball is held and kicked, the stand-in ball
+// the goalkeeper aims his hands with, the follow camera's two points and the four labels above his
+// head (hidden until a state shows them).
 class PlayerBuilder {
 public:
     static Player* Build(engine::Transform& rootPlayers, const PlayerSpec& spec);

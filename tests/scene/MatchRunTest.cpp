@@ -1,0 +1,75 @@
+// The whole match scene stepped for a few seconds of simulated time, as a headless match runs it.
+#include "MatchSceneFixture.h"
+#include "common/PlayerTypes.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/data/InGameTeamDto.h"
+#include "match/entities/Ball.h"
+#include "match/entities/Player.h"
+#include "match/entities/Team.h"
+#include "match/entities/TeamPlayer.h"
+#include "match/management/MatchManager.h"
+#include "game/data/Formation.h"
+
+namespace scenetest {
+namespace {
+
+class MatchRun : public MatchSceneTest {};
+
+TEST_F(MatchRun, TheBuiltSceneRunsWithoutAWarningAndTheBallStaysOnTheCentreSpot) {
+    match->RunFor(4.0f);
+    EXPECT_TRUE(match->warnings().empty()) << match->WarningText();
+    EXPECT_TRUE(Near(match->ball().Position(), {0, 0.11f, 0}, 0.01f)) << Show(match->ball().Position());
+    EXPECT_TRUE(match->ball().IsGrounded());
+}
+
+TEST_F(MatchRun, TheMatchManagerSetsBothTeamsUpWithoutAWarning) {
+    ASSERT_TRUE(match->InitialiseMatch()) << match->manager().CurrentStateName();
+    EXPECT_TRUE(match->warnings().empty()) << match->WarningText();
+    for (int side : {0, 1}) {
+        SCOPED_TRACE("side " + std::to_string(side));
+        Team& team = match->team(side);
+        EXPECT_TRUE(team.gameObject().activeInHierarchy());
+        ASSERT_NE(team.TeamData(), nullptr);
+        ASSERT_EQ(team.Players.size(), 11u);
+        ASSERT_NE(team.Formation(), nullptr) << "the team's live copy of its formation";
+        EXPECT_EQ(team.Formation()->transform().parent(), team.RootFormations());
+        for (std::size_t i = 0; i < team.Players.size(); ++i) {
+            Player* p = team.Players[i]->Player;
+            EXPECT_EQ(p, match->players(side)[i]) << "team order is RootPlayers order";
+            EXPECT_TRUE(p->gameObject().activeInHierarchy());
+            EXPECT_EQ(p->Team(), &team);
+            // The team hands over its values before the outfield machine's set-up scales them.
+            if (p->PlayerType() == PlayerTypes::InFieldPlayer)
+                EXPECT_GT(p->ActualSprintSpeed, p->ActualJogSpeed) << p->name() << " has his match values";
+        }
+    }
+    EXPECT_NE(match->homeTeam().HasInitialKickOff, match->awayTeam().HasInitialKickOff);
+}
+
+TEST_F(MatchRun, AStartedMatchPlaysForAFewSecondsWithoutAWarning) {
+    ASSERT_TRUE(match->StartMatch()) << match->manager().CurrentStateName();
+    match->RunFor(8.0f);
+    EXPECT_TRUE(match->warnings().empty()) << match->WarningText();
+    EXPECT_NE(match->manager().CurrentStateName().find("MatchOnMainState"), std::string::npos)
+        << match->manager().CurrentStateName();
+    const engine::Vec3 ball = match->ball().Position();
+    EXPECT_LT(std::abs(ball.x), 40.0f);
+    EXPECT_LT(std::abs(ball.z), 55.0f);
+}
+
+TEST_F(MatchRun, ALooseBallRollsToRestOnTheGrass) {
+    Ball& ball = match->ball();
+    ball.SetPosition({0, 0.11f, 0});
+    ball.Rigidbody->SetVelocity({0, 0, 6});
+    match->RunFor(3.0f);
+    EXPECT_TRUE(match->warnings().empty()) << match->WarningText();
+    const engine::Vec3 at = ball.Position();
+    EXPECT_NEAR(at.y, 0.11f, 0.01f);
+    // Rolling friction of 3 N on 0.43 kg stops a 6 m/s ball within about 2.6 m.
+    EXPECT_GT(at.z, 2.0f);
+    EXPECT_LT(at.z, 3.0f);
+    EXPECT_LT(engine::Vector3::Magnitude(ball.Rigidbody->velocity()), 0.01f);
+}
+
+} // namespace
+} // namespace scenetest
