@@ -187,7 +187,8 @@ class ChaserNamedAsHolderTest : public ChaseBallTest, public ::testing::WithPara
 TEST_P(ChaserNamedAsHolderTest, TakesTheBallInsteadOfTacklingHimself) {
     const bool user = GetParam();
     home->SetIsUserControlled(user);
-    Player* chaser = AddHome({0, 0, -1.3f});
+    // Close enough to tackle for it, were it anybody else's.
+    Player* chaser = AddHome({0, 0, -0.55f});
     StartAndWait();
     SendHomeAll();
     PlaceBall({0, 0, 0});
