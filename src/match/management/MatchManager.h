@@ -8,7 +8,6 @@
 #include "common/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
-#include "fsm/IFSM.h"
 
 namespace engine {
 class Transform;
@@ -139,8 +138,9 @@ public:
     // "goal kick"), or null while it waits for none.
     const char* AwaitedRestart() const;
 
-    // Scaled seconds per match second at a half-length setting of one full half (45): a 45-minute
-    // half then lasts 18 seconds per unit of the setting (54, 72, 90 s for 3, 4, 5).
+    // The clock's speed: a match second lasts ActualHalfLength / NormalTimeHalfLength x ClockRate
+    // scaled seconds, so a 45-minute half takes 18 s per unit of the setting (54, 72 or 90 s for 3, 4
+    // or 5), however many minutes the menus call it.
     static constexpr float ClockRate = 0.3f;
     // Scaled seconds per match second for the current half-length setting.
     float ClockPeriod() const { return ActualHalfLength / NormalTimeHalfLength * ClockRate; }
