@@ -1,5 +1,6 @@
 #include "match/management/states/WaitMainState.h"
 
+#include "fsm/IFSM.h"
 #include "match/management/MatchManager.h"
 #include "match/management/states/InitMainState.h"
 #include "match/management/states/MatchState.h"

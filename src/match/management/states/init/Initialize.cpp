@@ -1,6 +1,7 @@
 #include "match/management/states/init/Initialize.h"
 
 #include <stdexcept>
+#include "fsm/IFSM.h"
 
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"

@@ -1,6 +1,7 @@
 #include "match/management/states/init/WaitForMatchOnInstruction.h"
 
 #include "common/ActionUtility.h"
+#include "fsm/IFSM.h"
 #include "match/management/MatchManager.h"
 #include "match/management/states/MatchOnMainState.h"
 #include "match/management/states/MatchState.h"

@@ -1,5 +1,6 @@
 #include "match/management/states/matchon/BroadcastMatchStatus.h"
 
+#include "fsm/IFSM.h"
 #include "match/management/MatchManager.h"
 #include "match/management/states/matchon/BroadcastHalfStatus.h"
 

@@ -1,6 +1,7 @@
 #include "match/management/states/matchon/ExhaustHalf.h"
 
 #include "common/ActionUtility.h"
+#include "fsm/IFSM.h"
 #include "match/entities/Ball.h"
 #include "match/entities/CornerGoalKickTriggers.h"
 #include "match/entities/Goal.h"

@@ -2,6 +2,7 @@
 
 #include "common/ActionUtility.h"
 #include "engine/time/Time.h"
+#include "fsm/IFSM.h"
 #include "match/management/MatchManager.h"
 #include "match/management/states/MatchState.h"
 #include "match/management/states/matchon/ExhaustHalf.h"

@@ -2,6 +2,7 @@
 
 #include "common/ActionUtility.h"
 #include "engine/time/Time.h"
+#include "fsm/IFSM.h"
 #include "match/entities/Ball.h"
 #include "match/entities/Team.h"
 #include "match/management/CameraController.h"

@@ -1,5 +1,6 @@
 #include "match/management/states/matchstopped/CheckNextMatchStatus.h"
 
+#include "fsm/IFSM.h"
 #include "match/entities/Team.h"
 #include "match/management/MatchManager.h"
 #include "match/management/states/MatchState.h"

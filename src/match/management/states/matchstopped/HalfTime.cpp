@@ -1,6 +1,7 @@
 #include "match/management/states/matchstopped/HalfTime.h"
 
 #include "common/ActionUtility.h"
+#include "fsm/IFSM.h"
 #include "match/management/MatchManager.h"
 #include "match/management/states/MatchState.h"
 #include "match/management/states/matchstopped/SwitchSides.h"
