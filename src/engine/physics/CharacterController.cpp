@@ -50,6 +50,7 @@ Vec3 Horizontal(const Vec3& v) { return {v.x, 0.0f, v.z}; }
 // Everything one Move needs, so the steps below stay small.
 struct Mover {
     btCollisionWorld& world;
+    const std::vector<ColliderRecord*>& controllers;
     ColliderRecord& self;
     float cosSlope;
     float halfHeight;
@@ -74,7 +75,7 @@ struct Mover {
     void RecoverFromOverlaps() {
         for (int pass = 0; pass < kRecoveryPasses; ++pass) {
             std::array<ControllerOverlap, kMaxOverlaps> overlaps{};
-            const int count = FindControllerOverlaps(world, self, position, overlaps.data(), kMaxOverlaps);
+            const int count = FindControllerOverlaps(world, controllers, self, position, skinWidth, overlaps.data(), kMaxOverlaps);
             bool pushed = false;
             for (int i = 0; i < count; ++i) {
                 const ControllerOverlap& overlap = overlaps[static_cast<std::size_t>(i)];
@@ -91,7 +92,7 @@ struct Mover {
     ControllerSweepHit Advance(const Vec3& motion) {
         const float length = glm::length(motion);
         if (length < kShortest) return {};
-        const ControllerSweepHit hit = SweepController(world, self, position, position + motion);
+        const ControllerSweepHit hit = SweepController(world, controllers, self, position, position + motion);
         const float advance = hit.hit ? std::max(0.0f, hit.fraction * length - kBackOff) : length;
         position += motion * (advance / length);
         travelled += advance;
@@ -217,6 +218,7 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
     const Vec3 start = world.ControllerCentre(*self);
     const CapsuleSize size = ScaledCapsule(_radius, _height, 1, self->pose.scale);
     Mover mover{world.bullet(),
+                world.controllers(),
                 *self,
                 std::cos(_slopeLimit * Mathf::Deg2Rad) - 1e-4f,
                 0.5f * size.height,

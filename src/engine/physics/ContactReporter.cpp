@@ -1,6 +1,7 @@
 #include "engine/physics/ContactReporter.h"
 
 #include <algorithm>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Runtime.h"
@@ -39,6 +40,30 @@ Vec3 VelocityOf(const ColliderRecord& record) {
     if (record.role == ColliderRole::Controller)
         return static_cast<const CharacterController*>(record.collider)->velocity();
     return Vector3::zero;
+}
+
+// Calls `visit(record, worldTransform)` for each shape of a Bullet object: a loose collider's own, or
+// every part of a body.
+template <typename Visit>
+void ForEachShape(const btCollisionObject& object, Visit&& visit) {
+    const BulletOwner* owner = OwnerOf(&object);
+    if (!owner) return;
+    if (owner->collider) {
+        visit(*owner->collider, object.getWorldTransform());
+        return;
+    }
+    for (const ColliderRecord* part : owner->body->parts) visit(*part, object.getWorldTransform() * part->bodyLocal);
+}
+
+// GJK on the shapes' cores, then their margins: no penetration depth is needed.
+bool ShapesOverlap(const ColliderRecord& a, const btTransform& at, const ColliderRecord& b, const btTransform& bt) {
+    const auto* shapeA = static_cast<const btConvexShape*>(a.shape.get());
+    const auto* shapeB = static_cast<const btConvexShape*>(b.shape.get());
+    btGjkEpaSolver2::sResults result;
+    const btVector3 guess = bt.getOrigin() - at.getOrigin();
+    if (btGjkEpaSolver2::Distance(shapeA, at, shapeB, bt, guess, result))
+        return result.distance < shapeA->getMargin() + shapeB->getMargin();
+    return result.status == btGjkEpaSolver2::sResults::Penetrating;
 }
 
 Rigidbody* BodyOf(const ColliderRecord& record) { return record.body ? record.body->rigidbody : nullptr; }
@@ -94,9 +119,7 @@ void ContactReporter::GatherManifolds(btDispatcher& dispatcher) {
             const ColliderRecord* a = PartOf(manifold->getBody0(), point.m_index0);
             const ColliderRecord* b = PartOf(manifold->getBody1(), point.m_index1);
             if (!a || !b || a == b) continue;
-            if (PairRules::ReportsTrigger(*a, *b)) {
-                if (point.getDistance() < 0.0f) AddTriggerOverlap(*a, *b);
-            } else if (PairRules::ReportsCollision(*a, *b)) {
+            if (PairRules::ReportsCollision(*a, *b)) {
                 if (point.getDistance() <= kTouchingDistance) {
                     const Vec3 where = 0.5f * (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB()));
                     AddContact(*a, *b, where, FromBullet(point.m_normalWorldOnB));
@@ -104,6 +127,15 @@ void ContactReporter::GatherManifolds(btDispatcher& dispatcher) {
             }
         }
     }
+}
+
+void ContactReporter::TestTriggerPair(const btCollisionObject& a, const btCollisionObject& b) {
+    ForEachShape(a, [&](const ColliderRecord& partA, const btTransform& atA) {
+        ForEachShape(b, [&](const ColliderRecord& partB, const btTransform& atB) {
+            if (PairRules::ReportsTrigger(partA, partB) && ShapesOverlap(partA, atA, partB, atB))
+                AddTriggerOverlap(partA, partB);
+        });
+    });
 }
 
 void ContactReporter::AddTriggerOverlap(const ColliderRecord& a, const ColliderRecord& b) {

@@ -5,6 +5,7 @@
 
 #include "engine/math/Math.h"
 
+class btCollisionObject;
 class btDispatcher;
 
 namespace engine {
@@ -22,7 +23,10 @@ public:
     ContactReporter();
 
     void BeginStep();
-    // Everything Bullet's narrow phase found touching at the step.
+    // A pair Bullet's broad phase found near each other, one of them a trigger: tested for overlap
+    // here (a yes or no is all a trigger needs), instead of by Bullet's contact generation.
+    void TestTriggerPair(const btCollisionObject& a, const btCollisionObject& b);
+    // The solid contacts Bullet's narrow phase found at the step.
     void GatherManifolds(btDispatcher& dispatcher);
     void AddTriggerOverlap(const ColliderRecord& a, const ColliderRecord& b);
     void AddContact(const ColliderRecord& a, const ColliderRecord& b, const Vec3& point, const Vec3& normalTowardA);

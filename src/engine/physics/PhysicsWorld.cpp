@@ -138,6 +138,22 @@ struct WakeCallback final : btBroadphaseAabbCallback {
     }
 };
 
+ContactReporter* gTriggerReporter = nullptr;
+
+// Pairs with a trigger skip Bullet's contact generation: the reporter tests them for overlap.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const BulletOwner* ownerA = OwnerOf(a);
+    const BulletOwner* ownerB = OwnerOf(b);
+    const auto isTrigger = [](const BulletOwner* o) { return o && o->collider && o->collider->role == ColliderRole::Trigger; };
+    if (isTrigger(ownerA) || isTrigger(ownerB)) {
+        if (gTriggerReporter && ownerA && ownerB) gTriggerReporter->TestTriggerPair(*a, *b);
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 // Continuous detection only clamps a fast body's motion at its first impact, so the next step
 // resolves the impact with its full speed. Bullet's predicted contacts would instead brake a falling
 // ball before it lands, and it would bounce lower than its bounciness says.
@@ -188,6 +204,8 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::CreateBullet() {
     _configuration = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
+    _dispatcher->setNearCallback(&NearCallback);
+    gTriggerReporter = _contacts.get();
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<ClampingDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
@@ -684,9 +702,9 @@ void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
         owned->stepStart = owned->body->getWorldTransform();
         owned->stepStartVelocity = owned->body->getLinearVelocity();
     }
+    _contacts->BeginStep(); // the step's pair tests report as Bullet finds the pairs
     _world->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
     PullDynamicPoses();
-    _contacts->BeginStep();
     _contacts->GatherManifolds(*_dispatcher);
     SweepBodiesThroughTriggers();
     _contacts->FinishStep(*_registry);

@@ -78,6 +78,7 @@ public:
     Vec3 ControllerCentre(const ColliderRecord& record) const;
     void PlaceController(ColliderRecord& record, const Vec3& centre);
 
+    const std::vector<ColliderRecord*>& controllers() const { return _controllers; }
     btDiscreteDynamicsWorld& bullet() { return *_world; }
     PhysicsQueries& queries() { return *_queries; }
 
