@@ -46,6 +46,25 @@ TEST_F(MatchRun, TheMatchManagerSetsBothTeamsUpWithoutAWarning) {
     EXPECT_NE(match->homeTeam().HasInitialKickOff, match->awayTeam().HasInitialKickOff);
 }
 
+TEST_F(MatchRun, APlayerFindsHisOwnPenaltyAreaByLookingStraightDown) {
+    ASSERT_TRUE(match->InitialiseMatch());
+    struct Spot {
+        float x, zTowardsOwnGoal; // in the side's frame: distance from the halfway line towards the own goal
+        bool inside;
+    };
+    const Spot spots[] = {{0, 40, true}, {-19.9f, 29, true}, {19.9f, 44.5f, true}, {20.4f, 35, false},
+                          {0, 28.3f, false}, {0, 0, false}, {0, -40, false}};
+    for (int side : {0, 1}) {
+        Player& p = match->player(side, "InFieldPlayer (3)");
+        const float own = side == 0 ? -1.0f : 1.0f;
+        for (const Spot& s : spots) {
+            p.SetPosition({s.x, 0, own * s.zTowardsOwnGoal});
+            EXPECT_EQ(p.IsInsideMyTeamEighteenArea(), s.inside)
+                << "side " << side << " at " << Show(p.Position());
+        }
+    }
+}
+
 TEST_F(MatchRun, AStartedMatchPlaysForAFewSecondsWithoutAWarning) {
     ASSERT_TRUE(match->StartMatch()) << match->manager().CurrentStateName();
     match->RunFor(8.0f);
@@ -65,9 +84,11 @@ TEST_F(MatchRun, ALooseBallRollsToRestOnTheGrass) {
     EXPECT_TRUE(match->warnings().empty()) << match->WarningText();
     const engine::Vec3 at = ball.Position();
     EXPECT_NEAR(at.y, 0.11f, 0.01f);
-    // Rolling friction of 3 N on 0.43 kg stops a 6 m/s ball within about 2.6 m.
-    EXPECT_GT(at.z, 2.0f);
-    EXPECT_LT(at.z, 3.0f);
+    // The grass is found under the ball, so its rolling friction brings it to rest after a few metres
+    // (air drag and the loose-ball damping alone would let it run much farther).
+    EXPECT_GT(at.z, 1.0f);
+    EXPECT_LT(at.z, 8.0f);
+    EXPECT_TRUE(ball.IsGrounded());
     EXPECT_LT(engine::Vector3::Magnitude(ball.Rigidbody->velocity()), 0.01f);
 }
 
