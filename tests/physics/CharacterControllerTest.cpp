@@ -195,20 +195,26 @@ INSTANTIATE_TEST_SUITE_P(Slopes, SlopeTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControllerTest, ABallBouncesOffAPlayerAndBothHearTheCollision) {
-    GameObject* player = MakePlayer("Player", {0, 0, 0});
-    auto* playerLog = player->AddComponent<ContactLog>();
-    GameObject* ball = MakeBall({0, 1, -3}, 0.5f);
-    auto* ballLog = ball->AddComponent<ContactLog>();
-    auto* body = ball->GetComponent<Rigidbody>();
-    body->SetUseGravity(false);
-    body->SetVelocity({0, 0, 10});
-    Seconds(0.5f);
-    EXPECT_LT(body->velocity().z, -2.0f);
-    EXPECT_LT(ball->transform().position().z, -0.5f);
-    EXPECT_TRUE(VecNear(player->transform().position(), Vector3::zero, 1e-6f)); // never pushed
-    EXPECT_EQ(playerLog->lines, (std::vector<std::string>{"collision:Ball"}));
-    EXPECT_EQ(ballLog->lines, (std::vector<std::string>{"collision:Player"}));
-    EXPECT_EQ(playerLog->collisions[0].rigidbody, body);
+    for (const float speed : {10.0f, 30.0f}) {
+        SCOPED_TRACE(speed);
+        Runtime::Reset();
+        SceneManager::CreateScene("Shot");
+        GameObject* player = MakePlayer("Player", {0, 0, 0});
+        auto* playerLog = player->AddComponent<ContactLog>();
+        GameObject* ball = MakeBall({0, 1, -3}, 0.5f);
+        auto* ballLog = ball->AddComponent<ContactLog>();
+        auto* body = ball->GetComponent<Rigidbody>();
+        body->SetUseGravity(false);
+        body->SetVelocity({0, 0, speed});
+        Seconds(0.5f);
+        EXPECT_LT(body->velocity().z, -0.2f * speed);
+        EXPECT_LT(ball->transform().position().z, -0.5f);
+        EXPECT_TRUE(VecNear(player->transform().position(), Vector3::zero, 1e-6f)); // never pushed
+        EXPECT_EQ(playerLog->lines, (std::vector<std::string>{"collision:Ball"}));
+        EXPECT_EQ(ballLog->lines, (std::vector<std::string>{"collision:Player"}));
+        ASSERT_FALSE(playerLog->collisions.empty());
+        EXPECT_EQ(playerLog->collisions[0].rigidbody, body);
+    }
 }
 
 TEST_F(ControllerTest, AWalkingPlayerPushesARestingBallAhead) {

@@ -59,9 +59,10 @@ TEST_P(CastTest, HitsWhatTheMaskAndDistanceAllow) {
     EXPECT_EQ(hit.collider->name(), c.expected);
     EXPECT_NEAR(hit.distance, c.distance, 2e-3f);
     EXPECT_LT(glm::dot(hit.normal, c.direction), 0.0f) << "the normal faces the cast";
-    if (c.shape == CastCase::Ray) EXPECT_TRUE(VecNear(hit.point, c.origin + Vector3::Normalized(c.direction) * c.distance, 2e-3f));
-    // The boolean form agrees.
-    if (c.shape == CastCase::Ray) EXPECT_TRUE(Physics::Raycast(c.origin, c.direction, c.maxDistance, c.mask));
+    if (c.shape == CastCase::Ray) {
+        EXPECT_TRUE(VecNear(hit.point, c.origin + Vector3::Normalized(c.direction) * c.distance, 2e-3f));
+        EXPECT_TRUE(Physics::Raycast(c.origin, c.direction, c.maxDistance, c.mask)); // the boolean form agrees
+    }
 }
 
 const Vec3 kNone{0, 0, 0};
@@ -131,6 +132,14 @@ TEST_F(QueryTest, AHitOnABodyNamesTheBodyAndItsTransform) {
     EXPECT_EQ(hit.transform(), &ball->transform());
     EXPECT_NEAR(hit.distance, 2.0f - 0.22f, 1e-3f);
     EXPECT_TRUE(VecNear(hit.normal, Vector3::up, 1e-3f));
+}
+
+TEST_F(QueryTest, ARayFromInsideTheBallSeesTheGroundBelowIt) {
+    MakeBall({3, 0.11f, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3, 0.11f, 0}, Vector3::down, hit, 1.0f, Physics::AllLayers));
+    EXPECT_EQ(hit.collider->name(), "Ground");
+    EXPECT_NEAR(hit.distance, 0.11f, 1e-3f);
 }
 
 TEST_F(QueryTest, ZeroDirectionOrDistanceFindsNothing) {

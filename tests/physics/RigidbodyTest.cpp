@@ -154,7 +154,9 @@ TEST_P(ForceModeTest, OneStepChangesVelocityAsTheModeSays) {
     Steps(1);
     const Vec3 actual = c.torque ? body->angularVelocity() : body->velocity();
     EXPECT_TRUE(VecNear(actual, c.expected, 1e-3f * glm::length(c.expected)));
-    if (!c.torque) EXPECT_TRUE(VecNear(ball->transform().position(), Vec3(0, 5, 0) + c.expected * kStep, 1e-4f));
+    if (!c.torque) {
+        EXPECT_TRUE(VecNear(ball->transform().position(), Vec3(0, 5, 0) + c.expected * kStep, 1e-4f));
+    }
     // Nothing is left over for the next step.
     Steps(1);
     const Vec3 later = c.torque ? body->angularVelocity() : body->velocity();

@@ -78,19 +78,28 @@ INSTANTIATE_TEST_SUITE_P(Crossings, CrossingTest,
 struct PostCase {
     const char* name;
     float speed;
+    bool net; // a 5 cm thick net panel instead of a post
 };
 
 class PostTest : public PhysicsTest, public ::testing::WithParamInterface<PostCase> {};
 
 TEST_P(PostTest, AFastBallHitsAThinPostOnceAndBouncesBack) {
     GameObject* post = GameObject::Create("Post");
-    auto* capsule = post->AddComponent<CapsuleCollider>();
-    capsule->SetRadius(0.06f);
-    capsule->SetHeight(2.44f);
     post->transform().SetPosition({0, 1.22f, 0});
+    Collider* collider = nullptr;
+    if (GetParam().net) {
+        auto* box = post->AddComponent<BoxCollider>();
+        box->SetSize({7.32f, 2.44f, 0.05f});
+        collider = box;
+    } else {
+        auto* capsule = post->AddComponent<CapsuleCollider>();
+        capsule->SetRadius(0.06f);
+        capsule->SetHeight(2.44f);
+        collider = capsule;
+    }
     PhysicMaterial bouncy;
     bouncy.bounciness = 0.6f;
-    capsule->SetMaterial(bouncy);
+    collider->SetMaterial(bouncy);
     auto* postLog = post->AddComponent<ContactLog>();
     GameObject* ball = LaunchBall(GetParam().speed);
     auto* ballLog = ball->AddComponent<ContactLog>();
@@ -107,7 +116,9 @@ TEST_P(PostTest, AFastBallHitsAThinPostOnceAndBouncesBack) {
     EXPECT_NEAR(ballLog->collisions[0].relativeVelocity.z, -GetParam().speed, 0.05f * GetParam().speed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shots, PostTest, ::testing::Values(PostCase{"At15", 15.0f}, PostCase{"At30", 30.0f}, PostCase{"At45", 45.0f}),
+INSTANTIATE_TEST_SUITE_P(Shots, PostTest,
+                         ::testing::Values(PostCase{"PostAt15", 15.0f, false}, PostCase{"PostAt30", 30.0f, false},
+                                           PostCase{"PostAt45", 45.0f, false}, PostCase{"NetAt30", 30.0f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerTest, ABallStayingInsideAVolumeEntersOnceAndLeavesWhenItGoes) {

@@ -12,7 +12,7 @@ class CharacterController;
 
 struct ContactPoint {
     Vec3 point{0, 0, 0};
-    Vec3 normal{0, 1, 0};
+    Vec3 normal{0, 1, 0}; // out of the other collider, toward the one hearing the collision
 };
 
 // What a component hears when a rigid-body contact begins.
@@ -20,7 +20,7 @@ struct Collision {
     GameObject* gameObject = nullptr; // the other object
     Collider* collider = nullptr;     // the other collider
     Rigidbody* rigidbody = nullptr;   // the other body, when it has one
-    Vec3 relativeVelocity{0, 0, 0};
+    Vec3 relativeVelocity{0, 0, 0}; // the other's velocity minus this one's, just before the contact
     std::array<ContactPoint, 4> contacts{};
     int contactCount = 0;
 };
@@ -32,8 +32,8 @@ struct ControllerColliderHit {
     GameObject* gameObject = nullptr;
     Vec3 point{0, 0, 0};
     Vec3 normal{0, 1, 0};
-    Vec3 moveDirection{0, 0, 0};
-    float moveLength = 0.0f;
+    Vec3 moveDirection{0, 0, 0}; // the way the controller was going when it met the collider
+    float moveLength = 0.0f;     // how far that Move had carried it by then
 };
 
 } // namespace engine

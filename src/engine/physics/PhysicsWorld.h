@@ -36,8 +36,11 @@ struct Pose;
 //  4 the new poses of the dynamic bodies are written into their transforms;
 //  5 trigger volumes crossed during the step are found by sweeping each moving body's shapes from
 //    its old pose to its new one, so a fast ball cannot cross a thin volume unseen;
-//  6 trigger enter / exit and collision enter are delivered to the components of both objects, once
-//    per contact start, each call guarded so one failing component fails alone.
+//  6 trigger enter / exit and collision enter are delivered to the components of both objects (and of
+//    the body's object when a collider sits on a child), once per contact start, each call guarded so
+//    one failing component fails alone. Disabled components hear them too, so a contact can switch a
+//    behaviour back on; a collider that leaves the world (disabled, deactivated, destroyed) reports no
+//    exit.
 // Components register in OnEnable and leave in OnDisable / OnDestroy, so the world outlives scene
 // unloads and Runtime::Reset; when it becomes empty Bullet is rebuilt, so every scene starts from the
 // same simulation state.
