@@ -5,7 +5,7 @@
 
 namespace goalkeeper {
 
-// Back to the home position while the keeper's team has the ball.
+// Back to the home position while the keeper's team has the ball; back to the goal when it loses it.
 class GoToHomeMainState : public BHState {
 public:
     void AddStates() override {
@@ -13,6 +13,15 @@ public:
         AddState<WaitAtHome>();
         SetInitialState<SteerToHome>();
     }
+
+    void Enter() override;
+    void Execute() override;
+    void ManualExecute() override;
+    void Exit() override;
+
+private:
+    void HandleBecameTheClosestPlayerToBall();
+    void HandleInstructedToWait();
 };
 
 } // namespace goalkeeper

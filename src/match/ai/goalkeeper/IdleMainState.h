@@ -15,6 +15,12 @@ public:
         AddState<HoldBall>();
         SetInitialState<CheckIfHasBall>();
     }
+
+    void Enter() override;
+    void Exit() override;
+
+private:
+    void HandleInstructedToWait();
 };
 
 } // namespace goalkeeper

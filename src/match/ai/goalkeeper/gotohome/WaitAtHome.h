@@ -4,6 +4,11 @@
 namespace goalkeeper {
 
 // At home: faces the ball until home moves away.
-class WaitAtHome : public BState {};
+class WaitAtHome : public BState {
+public:
+    void Enter() override;
+    void Execute() override;
+    void ManualExecute() override;
+};
 
 } // namespace goalkeeper

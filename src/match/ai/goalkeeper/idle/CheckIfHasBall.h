@@ -4,6 +4,9 @@
 namespace goalkeeper {
 
 // Sends the keeper to hold the ball or to watch the goal.
-class CheckIfHasBall : public BState {};
+class CheckIfHasBall : public BState {
+public:
+    void Enter() override;
+};
 
 } // namespace goalkeeper

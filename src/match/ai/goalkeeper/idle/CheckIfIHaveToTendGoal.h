@@ -4,6 +4,9 @@
 namespace goalkeeper {
 
 // Goes back to protecting the goal once the ball comes near.
-class CheckIfIHaveToTendGoal : public BState {};
+class CheckIfIHaveToTendGoal : public BState {
+public:
+    void Execute() override;
+};
 
 } // namespace goalkeeper
