@@ -1,6 +1,5 @@
 // The whole match scene stepped for a few seconds of simulated time, as a headless match runs it.
 #include "MatchSceneFixture.h"
-#include "common/PlayerTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/data/InGameTeamDto.h"
 #include "match/entities/Ball.h"
@@ -38,9 +37,8 @@ TEST_F(MatchRun, TheMatchManagerSetsBothTeamsUpWithoutAWarning) {
             EXPECT_EQ(p, match->players(side)[i]) << "team order is RootPlayers order";
             EXPECT_TRUE(p->gameObject().activeInHierarchy());
             EXPECT_EQ(p->Team(), &team);
-            // The team hands over its values before the outfield machine's set-up scales them.
-            if (p->PlayerType() == PlayerTypes::InFieldPlayer)
-                EXPECT_GT(p->ActualSprintSpeed, p->ActualJogSpeed) << p->name() << " has his match values";
+            // The team hands over its values before the player's machine scales them on its first entry.
+            EXPECT_GT(p->ActualSprintSpeed, p->ActualJogSpeed) << p->name() << " has his match values";
         }
     }
     EXPECT_NE(match->homeTeam().HasInitialKickOff, match->awayTeam().HasInitialKickOff);
