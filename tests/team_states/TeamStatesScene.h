@@ -1,0 +1,174 @@
+#pragma once
+// Two whole sides for the team's machine, built the way the match scene builds them but without
+// physics ground, animators or cameras: each side under its own root (the away side turned half a
+// turn), a team object with its machine, its players' root with the goalkeeper and
+// "InFieldPlayer (1)" to "InFieldPlayer (10)" (each with its machine host, steering and character
+// controller), a formation template under its formations root, two support spots, the kick-off
+// reference and the goal it defends. The ball, the pitch and the centre spot are shared.
+//
+// The teams stay switched off until StartTeams, so a test can set the tactics and the kick-off first.
+// Every player's machine is real, so players answer the team's instructions as they do in a match.
+// The frame is fixed at 1/60 s and the seed is fixed.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/math/Math.h"
+#include "match/ai/infield/InFieldPlayerFSM.h"
+#include "match/ai/team/TeamFSM.h"
+#include "match/entities/Player.h"
+#include "match/entities/Team.h"
+#include "match/entities/TeamPlayer.h"
+
+class Ball;
+class Formation;
+class Goal;
+class InGameTeamDto;
+class Pitch;
+class SupportSpot;
+
+namespace teamstatestest {
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr int kEleven = 11;
+// The squad is larger than the first eleven, so the team has substitutes.
+inline constexpr int kSquadSize = 15;
+inline constexpr float kControllerRadius = 0.4f;
+
+// The formation every side plays in, in the side's own frame (+z towards the opponent's goal):
+// player k stands at x = -25 + 5k on each root's own line.
+struct FormationLines {
+    static constexpr float Defending = -30.0f;
+    static constexpr float Attacking = 10.0f;
+    static constexpr float CurrentHome = -15.0f;
+    static constexpr float KickOff = -5.0f;
+    static float X(int k) { return -25.0f + 5.0f * static_cast<float>(k); }
+};
+
+// Counts the raises of an event and optionally runs a check on each.
+template <typename... Args>
+class Listener {
+public:
+    explicit Listener(engine::Event<Args...>& event, std::function<void()> onRaise = {})
+        : _event(&event), _onRaise(std::move(onRaise)) {
+        _event->template Add<&Listener::Hit>(this);
+    }
+    ~Listener() { _event->template Remove<&Listener::Hit>(this); }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    int count = 0;
+
+private:
+    void Hit(Args...) {
+        ++count;
+        if (_onRaise) _onRaise();
+    }
+
+    engine::Event<Args...>* _event;
+    std::function<void()> _onRaise;
+};
+
+// One listener per player of a team on the same player event, in team order.
+class PlayerListeners {
+public:
+    PlayerListeners(const Team& team, engine::Event<> Player::*event) {
+        for (const auto& teamPlayer : team.Players)
+            _listeners.push_back(std::make_unique<Listener<>>(teamPlayer->Player->*event));
+    }
+    int operator[](std::size_t index) const { return _listeners.at(index)->count; }
+    std::size_t size() const { return _listeners.size(); }
+    int Total() const {
+        int total = 0;
+        for (const auto& listener : _listeners) total += listener->count;
+        return total;
+    }
+    // Whether every player heard the event exactly `times` times.
+    bool EachHeard(int times) const {
+        for (const auto& listener : _listeners)
+            if (listener->count != times) return false;
+        return true;
+    }
+
+private:
+    std::vector<std::unique_ptr<Listener<>>> _listeners;
+};
+
+class TeamStatesTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Switches both sides on, away first as the match does, and runs a frame: each team's machine
+    // starts and sets the team up.
+    void StartTeams();
+    // What the match manager does once both teams have reported their set-up.
+    void FinishInit();
+    // The kick-off broadcast to both teams, away first.
+    void MessageKickOff();
+    // StartTeams, FinishInit and the first kick-off message: both teams line up.
+    void LineUpForKickOff();
+    // The taker of `team` kicks off, as its kick-off state does when it has played the ball: reports
+    // the kick-off, then goes home.
+    static void TakerKicksOff(const Team& team);
+    // Lines up, waits for the taker's instruction and plays the kick-off: the team with the kick-off
+    // attacks, the other defends.
+    void PlayKickOff();
+    // The match manager stops play.
+    void StopPlay();
+
+    static void Frames(int count);
+    static void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+    // One AI tick of the team's machine, as its periodic routine runs it. The sides' tick period is
+    // long, so the tests decide when a team thinks.
+    static void Tick(const Team& team) { team.FSM->OnManualExecute(); }
+
+    template <typename State>
+    static bool TeamIn(const Team& team) {
+        return team.FSM && team.FSM->IsCurrentState<State>();
+    }
+    template <typename Main, typename Sub>
+    static bool TeamIn(const Team& team) {
+        if (!TeamIn<Main>(team)) return false;
+        const auto* main = team.FSM->GetCurrentState<Main>();
+        return main->template IsCurrentState<Sub>();
+    }
+    template <typename State>
+    static bool PlayerIn(const Player* player) {
+        const auto* machine = player->InFieldPlayerFSM();
+        return machine && machine->IsCurrentState<State>();
+    }
+
+    static Player* InField(const Team& team, int number) { return team.Players.at(number)->Player; }
+    static Player* Taker(const Team& team) { return team.Players.back()->Player; }
+    Team& Other(const Team& team) const { return &team == home ? *away : *home; }
+    // Puts the ball at a ground point.
+    void PutBall(const engine::Vec3& position) const;
+    // The warnings the team machines logged (a failing hook of theirs logs one).
+    std::vector<std::string> TeamWarnings() const;
+
+    Team* home = nullptr;
+    Team* away = nullptr;
+    Goal* homeGoal = nullptr;
+    Goal* awayGoal = nullptr;
+    Ball* ball = nullptr;
+    Pitch* pitch = nullptr;
+    engine::Transform* centreSpot = nullptr;
+    std::shared_ptr<InGameTeamDto> homeData;
+    std::shared_ptr<InGameTeamDto> awayData;
+    std::array<Formation*, 2> templates{};
+    std::vector<std::string> warnings;
+
+private:
+    Team* BuildSide(int side);
+
+    std::filesystem::path _prefsFolder;
+};
+
+} // namespace teamstatestest
