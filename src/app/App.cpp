@@ -1,6 +1,9 @@
 #include "app/App.h"
 
 #include <cstdio>
+#include <iostream>
+
+#include "app/Simulate.h"
 
 namespace app {
 
@@ -9,9 +12,6 @@ int RunGame(const Options& options) {
     return 1;
 }
 
-int RunSimulate(const Options& options) {
-    std::fprintf(stderr, "brennicup: simulate is not available in this build yet\n");
-    return 1;
-}
+int RunSimulate(const Options& options) { return Simulate(options, std::cout, std::cerr); }
 
 } // namespace app

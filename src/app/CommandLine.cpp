@@ -30,6 +30,8 @@ std::string HelpText() {
            "  --screenshot FILE    write a PNG of the window after --frames frames, then quit\n"
            "  --frames N           number of frames to render before the screenshot (default 1)\n"
            "  --data-dir DIR       keep settings, preferences and caches in DIR\n"
+           "  --tables DIR         read the data tables (teams, tactics, difficulties, formations, sounds,\n"
+           "                       animator controllers) from DIR instead of the shipped data folder\n"
            "  --help               show this text\n"
            "  --version            show the version\n"
            "\n"
@@ -38,7 +40,15 @@ std::string HelpText() {
            "  --matches N          number of matches (default 1)\n"
            "  --half-length 3|4|5  half length setting (default 3)\n"
            "  --difficulty easy|normal|hard   (default normal)\n"
-           "  --json               one JSON object per match instead of text lines\n";
+           "  --json               one JSON object per match (one per line) instead of text lines\n"
+           "\n"
+           "  Match i of a run (counting from 0) plays with seed N+i on a freshly loaded match, so any\n"
+           "  match of a run can be replayed alone with --seed. The same seed gives the same output.\n"
+           "  Reports go to standard output; warnings and the timing figures (simulated seconds per CPU\n"
+           "  second) go to standard error. A match stopped for a throw-in, corner or goal kick ends\n"
+           "  there while the teams cannot take set pieces yet. The simulation keeps no files.\n"
+           "  Exit status: 0 when every match ended, 1 when the data cannot make a match, 3 when a match\n"
+           "  stalled or ran past its time limit.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -70,6 +80,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (arg == "--data-dir") {
             if (!needValue(value) || value.empty()) return fail("--data-dir needs a folder");
             options.dataDir = value;
+            continue;
+        }
+        if (arg == "--tables") {
+            if (!needValue(value) || value.empty()) return fail("--tables needs a folder");
+            options.tablesDir = value;
             continue;
         }
         if (!simulate) {

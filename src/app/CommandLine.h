@@ -12,6 +12,7 @@ enum class Command { Play, Simulate, Help, Version };
 struct Options {
     Command command = Command::Play;
     std::string dataDir;          // --data-dir: where settings, preferences and caches live
+    std::string tablesDir;        // --tables: the data tables to read instead of the shipped ones
     std::string scene;            // --scene NAME|INDEX
     bool spectate = false;        // --spectate: both sides computer-controlled
     std::string screenshotFile;   // --screenshot FILE

@@ -1,0 +1,107 @@
+#include "app/Simulate.h"
+
+#include <ctime>
+#include <exception>
+#include <optional>
+#include <ostream>
+
+#include "app/SimulateFormat.h"
+#include "common/EnumNames.h"
+#include "engine/core/Runtime.h"
+#include "game/matchday/HeadlessMatchDay.h"
+#include "game/matchday/ScratchPreferenceStore.h"
+#include "scenes/GameSetup.h"
+
+namespace app {
+namespace {
+
+constexpr int kExitSetUpFailed = 1;
+constexpr int kExitMatchStuck = 3;
+
+std::optional<MatchDifficultyEnum> DifficultyFromOption(const std::string& name) {
+    for (MatchDifficultyEnum difficulty :
+         {MatchDifficultyEnum::Easy, MatchDifficultyEnum::Normal, MatchDifficultyEnum::Hard})
+        if (name == DifficultyOptionName(difficulty)) return difficulty;
+    return std::nullopt;
+}
+
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+void ReportWarnings(const MatchDayReport& report, int number, std::ostream& err) {
+    for (const MatchDayWarning& warning : report.warnings)
+        err << "brennicup: match " << number << ": warning"
+            << (warning.count > 1 ? " (" + std::to_string(warning.count) + " times)" : std::string()) << ": "
+            << warning.message << "\n";
+}
+
+void ReportTiming(double simulatedSeconds, double cpuSeconds, int matches, std::ostream& err) {
+    char line[200];
+    const double rate = cpuSeconds > 0.0 ? simulatedSeconds / cpuSeconds : 0.0;
+    std::snprintf(line, sizeof line,
+                  "timing: %.1f s of simulated play in %.2f s of CPU time over %d match%s: %.1f simulated seconds "
+                  "per CPU second\n",
+                  simulatedSeconds, cpuSeconds, matches, matches == 1 ? "" : "es", rate);
+    err << line;
+}
+
+// The engine's services and the data stay set up for the run's matches and go with it.
+struct SetUpForRun {
+    explicit SetUpForRun(const GameSetupOptions& options) { GameSetup::Run(options); }
+    ~SetUpForRun() {
+        engine::Runtime::Reset();
+        GameSetup::Shutdown();
+    }
+};
+
+} // namespace
+
+int Simulate(const Options& options, std::ostream& out, std::ostream& err) {
+    const std::optional<MatchDifficultyEnum> difficulty = DifficultyFromOption(options.difficulty);
+    if (!difficulty) {
+        err << "brennicup: --difficulty must be easy, normal or hard\n";
+        return kExitSetUpFailed;
+    }
+
+    const double cpuStart = CpuSeconds();
+    double simulatedSeconds = 0.0;
+    int played = 0;
+    int exitCode = 0;
+    try {
+        // Kit choices and scores go to a store of the run's own, never the player's.
+        ScratchPreferenceStore preferences;
+        GameSetupOptions setup;
+        if (!options.tablesDir.empty()) setup.dataFolder = options.tablesDir;
+        setup.persistentDataDir = options.dataDir;
+        setup.headless = true;
+        setup.bothSidesComputerControlled = true;
+        SetUpForRun run(setup);
+
+        for (int i = 0; i < options.matches; ++i) {
+            HeadlessMatchDay::Options matchOptions;
+            matchOptions.seed = options.seed + static_cast<std::uint32_t>(i);
+            matchOptions.choices.difficulty = *difficulty;
+            matchOptions.choices.halfLength = options.halfLength;
+            HeadlessMatchDay match(matchOptions);
+            const MatchDayReport& report = match.Play();
+            ++played;
+            simulatedSeconds += report.simulatedSeconds;
+
+            if (options.json) {
+                out << MatchReportJson(report, i + 1).dump() << "\n";
+            } else {
+                if (i > 0) out << "\n";
+                out << MatchReportText(report, i + 1, options.matches);
+            }
+            out.flush();
+            ReportWarnings(report, i + 1, err);
+            if (report.end == MatchDayEnd::Stalled || report.end == MatchDayEnd::TimeLimit) exitCode = kExitMatchStuck;
+        }
+    } catch (const std::exception& e) {
+        err << "brennicup: " << e.what() << "\n";
+        return kExitSetUpFailed;
+    }
+    ReportTiming(simulatedSeconds, CpuSeconds() - cpuStart, played, err);
+    return exitCode;
+}
+
+} // namespace app

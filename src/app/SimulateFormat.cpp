@@ -1,0 +1,148 @@
+#include "app/SimulateFormat.h"
+
+#include <cstdio>
+
+#include "match/management/TimeManager.h"
+
+namespace app {
+namespace {
+
+std::string Clock(const MatchDayEvent& event) { return TimeManager::FormatClock(event.minutes, event.seconds); }
+
+std::string HalfName(const MatchDayEvent& event) {
+    const char* half = event.half == 2 ? "second half" : "first half";
+    return event.extraTime ? std::string("extra time, ") + half : half;
+}
+
+std::string FormatNumber(double value, const char* format) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string HalfLengthText(float halfLength) { return FormatNumber(halfLength, "%g"); }
+
+std::string CurrentScore(const MatchDayReport& report) {
+    return report.awayShortName + " " + std::to_string(report.awayGoals) + "-" + std::to_string(report.homeGoals) +
+           " " + report.homeShortName;
+}
+
+std::string EventLine(const MatchDayReport& report, const MatchDayEvent& event, const MatchDayEvent* previous) {
+    std::string line = Clock(event) + " " + MatchDayEventKindName(event.kind) + ": ";
+    switch (event.kind) {
+    case MatchDayEventKind::KickOff:
+        line += event.team + " (" +
+                (previous && previous->kind == MatchDayEventKind::Goal ? std::string("after the goal") : HalfName(event)) +
+                ")";
+        break;
+    case MatchDayEventKind::Goal:
+        line += (event.team.empty() ? std::string("?") : event.team) + " — " + event.text;
+        break;
+    case MatchDayEventKind::Stoppage:
+    case MatchDayEventKind::HalfTime:
+    case MatchDayEventKind::FullTime:
+        line += event.text;
+        break;
+    case MatchDayEventKind::NormalTimeOver:
+        line += event.text + " — on to extra time";
+        break;
+    case MatchDayEventKind::SetPieceNotPlayed:
+        line += event.text + " — set pieces are not played yet; the match ends here";
+        break;
+    case MatchDayEventKind::Stalled:
+    case MatchDayEventKind::TimeLimit:
+        line += event.text;
+        break;
+    }
+    if (!event.note.empty()) line += " [" + event.note + "]";
+    return line;
+}
+
+std::string ResultLine(const MatchDayReport& report) {
+    const MatchDayEvent* last = report.events.empty() ? nullptr : &report.events.back();
+    const std::string at = last ? " at " + Clock(*last) : "";
+    switch (report.end) {
+    case MatchDayEnd::FullTime:
+        return "result: " + CurrentScore(report) + " — " + report.result;
+    case MatchDayEnd::SetPieceNotPlayed:
+        return "result: " + CurrentScore(report) + " — stopped" + at + " waiting for a " + (last ? last->text : "set piece");
+    case MatchDayEnd::Stalled:
+        return "result: " + CurrentScore(report) + " — stalled" + at;
+    case MatchDayEnd::TimeLimit:
+        return "result: " + CurrentScore(report) + " — stopped by the time limit" + at;
+    }
+    return "result: " + CurrentScore(report);
+}
+
+nlohmann::json EventJson(const MatchDayEvent& event) {
+    nlohmann::json json = {{"kind", MatchDayEventKindName(event.kind)},
+                           {"clock", Clock(event)},
+                           {"half", event.half},
+                           {"extraTime", event.extraTime}};
+    switch (event.kind) {
+    case MatchDayEventKind::KickOff: json["team"] = event.team; break;
+    case MatchDayEventKind::Goal:
+        json["team"] = event.team;
+        json["score"] = event.text;
+        break;
+    case MatchDayEventKind::Stoppage:
+    case MatchDayEventKind::SetPieceNotPlayed: json["restart"] = event.text; break;
+    case MatchDayEventKind::HalfTime:
+    case MatchDayEventKind::NormalTimeOver:
+    case MatchDayEventKind::FullTime: json["score"] = event.text; break;
+    case MatchDayEventKind::Stalled:
+    case MatchDayEventKind::TimeLimit: json["reason"] = event.text; break;
+    }
+    if (!event.note.empty()) json["note"] = event.note;
+    return json;
+}
+
+} // namespace
+
+const char* DifficultyOptionName(MatchDifficultyEnum difficulty) {
+    switch (difficulty) {
+    case MatchDifficultyEnum::Easy: return "easy";
+    case MatchDifficultyEnum::Normal: return "normal";
+    case MatchDifficultyEnum::Hard: return "hard";
+    }
+    return "?";
+}
+
+std::string MatchReportText(const MatchDayReport& report, int number, int count) {
+    std::string text = "match " + std::to_string(number) + " of " + std::to_string(count) + ": seed " +
+                       std::to_string(report.seed) + ", half length " + HalfLengthText(report.choices.halfLength) +
+                       ", difficulty " + DifficultyOptionName(report.choices.difficulty) + "\n";
+    text += report.awayShortName + " " + report.awayName + " (away) v " + report.homeShortName + " " +
+            report.homeName + " (home), both computer-controlled\n";
+    const MatchDayEvent* previous = nullptr;
+    for (const MatchDayEvent& event : report.events) {
+        text += EventLine(report, event, previous) + "\n";
+        previous = &event;
+    }
+    text += ResultLine(report) + "\n";
+    return text;
+}
+
+nlohmann::json MatchReportJson(const MatchDayReport& report, int number) {
+    nlohmann::json events = nlohmann::json::array();
+    for (const MatchDayEvent& event : report.events) events.push_back(EventJson(event));
+    nlohmann::json warnings = nlohmann::json::array();
+    for (const MatchDayWarning& warning : report.warnings)
+        warnings.push_back({{"message", warning.message}, {"count", warning.count}});
+    return {
+        {"match", number},
+        {"seed", report.seed},
+        {"halfLength", report.choices.halfLength},
+        {"difficulty", DifficultyOptionName(report.choices.difficulty)},
+        {"away", {{"name", report.awayName}, {"shortName", report.awayShortName}, {"goals", report.awayGoals}}},
+        {"home", {{"name", report.homeName}, {"shortName", report.homeShortName}, {"goals", report.homeGoals}}},
+        {"events", events},
+        {"end", MatchDayEndName(report.end)},
+        {"result", report.result},
+        {"frames", report.frames},
+        {"simulatedSeconds", report.simulatedSeconds},
+        {"warnings", warnings},
+    };
+}
+
+} // namespace app

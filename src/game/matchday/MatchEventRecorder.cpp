@@ -1,0 +1,140 @@
+#include "game/matchday/MatchEventRecorder.h"
+
+#include "game/data/InGameTeamDto.h"
+#include "match/entities/Team.h"
+#include "match/management/MatchManager.h"
+#include "match/management/TimeManager.h"
+
+namespace {
+
+std::string ShortNameOf(const Team& team) {
+    if (team.TeamData() && !team.TeamData()->ShortName().empty()) return team.TeamData()->ShortName();
+    return team.gameObject().name;
+}
+
+const char* RestartName(MatchStatuses status) {
+    switch (status) {
+    case MatchStatuses::ThrowIn: return "throw-in";
+    case MatchStatuses::CornerKick: return "corner kick";
+    case MatchStatuses::GoalKick: return "goal kick";
+    case MatchStatuses::CounterKick: return "counter kick";
+    case MatchStatuses::GoalScored:
+    case MatchStatuses::HalfExhausted: return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MatchEventRecorder::MatchEventRecorder(MatchManager& manager, std::vector<MatchDayEvent>& events)
+    : _manager(&manager), _away(manager.TeamAway), _home(manager.TeamHome), _events(events) {
+    manager.OnTick.Add<&MatchEventRecorder::Tick>(this);
+    manager.OnBroadcastTakeKickOff.Add<&MatchEventRecorder::KickOffOrdered>(this);
+    manager.OnGoalScored.Add<&MatchEventRecorder::GoalScored>(this);
+    manager.OnStopMatch.Add<&MatchEventRecorder::PlayStopped>(this);
+    manager.OnEnterHalfTimeState.Add<&MatchEventRecorder::HalfTime>(this);
+    manager.OnEnterNormalTimeIsOverState.Add<&MatchEventRecorder::NormalTimeOver>(this);
+    manager.OnEnterMatchOverState.Add<&MatchEventRecorder::MatchIsOver>(this);
+    if (Team* away = _away.Get()) away->OnTakeKickOff.Add<&MatchEventRecorder::AwayKickedOff>(this);
+    if (Team* home = _home.Get()) home->OnTakeKickOff.Add<&MatchEventRecorder::HomeKickedOff>(this);
+}
+
+MatchEventRecorder::~MatchEventRecorder() {
+    if (MatchManager* manager = _manager.Get()) {
+        manager->OnTick.Remove<&MatchEventRecorder::Tick>(this);
+        manager->OnBroadcastTakeKickOff.Remove<&MatchEventRecorder::KickOffOrdered>(this);
+        manager->OnGoalScored.Remove<&MatchEventRecorder::GoalScored>(this);
+        manager->OnStopMatch.Remove<&MatchEventRecorder::PlayStopped>(this);
+        manager->OnEnterHalfTimeState.Remove<&MatchEventRecorder::HalfTime>(this);
+        manager->OnEnterNormalTimeIsOverState.Remove<&MatchEventRecorder::NormalTimeOver>(this);
+        manager->OnEnterMatchOverState.Remove<&MatchEventRecorder::MatchIsOver>(this);
+    }
+    if (Team* away = _away.Get()) away->OnTakeKickOff.Remove<&MatchEventRecorder::AwayKickedOff>(this);
+    if (Team* home = _home.Get()) home->OnTakeKickOff.Remove<&MatchEventRecorder::HomeKickedOff>(this);
+}
+
+MatchDayEvent MatchEventRecorder::Stamp(MatchDayEventKind kind) const {
+    MatchDayEvent event;
+    event.kind = kind;
+    if (const MatchManager* manager = _manager.Get()) {
+        event.half = manager->CurrentHalf;
+        event.extraTime = manager->CurrGameTime != GameTimeEnum::NormalTime;
+    }
+    if (const TimeManager* clock = TimeManager::Instance()) {
+        event.minutes = clock->Minutes;
+        event.seconds = clock->Seconds;
+    }
+    return event;
+}
+
+void MatchEventRecorder::Tick(int, int, int) { ++_tickCount; }
+
+void MatchEventRecorder::KickOffOrdered() {
+    // Heard before the teams are, so the flags still say whose turn it is.
+    Team* away = _away.Get();
+    Team* home = _home.Get();
+    _expectedKicker.Reset();
+    if (away && home && away->HasKickOff != home->HasKickOff) _expectedKicker = away->HasKickOff ? away : home;
+}
+
+void MatchEventRecorder::AwayKickedOff() {
+    if (Team* away = _away.Get()) KickedOff(*away);
+}
+
+void MatchEventRecorder::HomeKickedOff() {
+    if (Team* home = _home.Get()) KickedOff(*home);
+}
+
+void MatchEventRecorder::KickedOff(Team& team) {
+    MatchDayEvent event = Stamp(MatchDayEventKind::KickOff);
+    event.team = ShortNameOf(team);
+    if (Team* expected = _expectedKicker.Get(); expected && expected != &team)
+        event.note = ShortNameOf(*expected) + " should have kicked off";
+    else if (!expected)
+        event.note = "neither side or both sides had the kick-off";
+    Add(std::move(event));
+}
+
+void MatchEventRecorder::GoalScored(std::string scoreLine) {
+    MatchDayEvent event = Stamp(MatchDayEventKind::Goal);
+    event.text = std::move(scoreLine);
+    Team* away = _away.Get();
+    Team* home = _home.Get();
+    const int awayGoals = away ? away->Goals : 0;
+    const int homeGoals = home ? home->Goals : 0;
+    if (away && awayGoals > _awayGoals) event.team = ShortNameOf(*away);
+    else if (home && homeGoals > _homeGoals) event.team = ShortNameOf(*home);
+    else event.note = "the score did not change";
+    _awayGoals = awayGoals;
+    _homeGoals = homeGoals;
+    Add(std::move(event));
+}
+
+void MatchEventRecorder::PlayStopped() {
+    const MatchManager* manager = _manager.Get();
+    const char* restart = manager ? RestartName(manager->MatchStatus) : nullptr;
+    if (!restart) return; // goals and the ends of halves have events of their own
+    MatchDayEvent event = Stamp(MatchDayEventKind::Stoppage);
+    event.text = restart;
+    Add(std::move(event));
+}
+
+void MatchEventRecorder::HalfTime(std::string scoreLine) {
+    MatchDayEvent event = Stamp(MatchDayEventKind::HalfTime);
+    event.text = std::move(scoreLine);
+    Add(std::move(event));
+}
+
+void MatchEventRecorder::NormalTimeOver(std::string scoreLine) {
+    MatchDayEvent event = Stamp(MatchDayEventKind::NormalTimeOver);
+    event.text = std::move(scoreLine);
+    Add(std::move(event));
+}
+
+void MatchEventRecorder::MatchIsOver(std::string resultText) {
+    MatchDayEvent event = Stamp(MatchDayEventKind::FullTime);
+    if (const MatchManager* manager = _manager.Get()) event.text = manager->ScoreLine(false);
+    Add(std::move(event));
+    _result = std::move(resultText);
+    _matchOver = true;
+}

@@ -1,0 +1,134 @@
+// The simulate command run in-process: the same seed gives the same report, the JSON form carries
+// every field, and match i of a run is the match its own seed plays.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Simulate.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class SimulateRun : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Runtime::Reset(); }
+    void TearDown() override { engine::Runtime::Reset(); }
+
+    static app::Options Options(std::uint32_t seed, int matches, bool json) {
+        app::Options options;
+        options.command = app::Command::Simulate;
+        options.seed = seed;
+        options.matches = matches;
+        options.json = json;
+        // The clock ticks at most once a frame, so this is the shortest half there is: 45 s of play.
+        options.halfLength = 1.0f;
+        return options;
+    }
+
+    static Outcome Simulate(const app::Options& options) {
+        std::ostringstream out, err;
+        Outcome run;
+        run.exitCode = app::Simulate(options, out, err);
+        run.out = out.str();
+        run.err = err.str();
+        return run;
+    }
+
+    static std::vector<nlohmann::json> Lines(const std::string& text) {
+        std::vector<nlohmann::json> objects;
+        std::istringstream in(text);
+        std::string line;
+        while (std::getline(in, line)) {
+            EXPECT_NO_THROW(objects.push_back(nlohmann::json::parse(line))) << line;
+        }
+        return objects;
+    }
+};
+
+TEST_F(SimulateRun, TheSameSeedPrintsTheSameReport) {
+    const Outcome first = Simulate(Options(5, 1, false));
+    const Outcome second = Simulate(Options(5, 1, false));
+    ASSERT_NE(first.exitCode, 1) << first.err;
+    EXPECT_EQ(first.exitCode, second.exitCode);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(first.out.rfind("match 1 of 1: seed 5, half length 1, difficulty normal\n", 0), 0u) << first.out;
+    EXPECT_NE(first.out.find("\nresult: T2 "), std::string::npos) << first.out;
+    EXPECT_NE(first.err.find("simulated seconds per CPU second"), std::string::npos) << first.err;
+}
+
+TEST_F(SimulateRun, TheJsonFormHasOneObjectPerMatchWithEveryField) {
+    const Outcome run = Simulate(Options(41, 2, true));
+    ASSERT_NE(run.exitCode, 1) << run.err;
+    const std::vector<nlohmann::json> matches = Lines(run.out);
+    ASSERT_EQ(matches.size(), 2u) << run.out;
+
+    const std::set<std::string> kinds = {"kick-off",  "goal",       "stoppage",             "half time", "normal time over",
+                                         "full time", "time limit", "set piece not played", "stalled"};
+    const std::set<std::string> ends = {"full time", "set piece not played", "stalled", "time limit"};
+    const std::regex clock("[0-9]{2,3}:[0-5][0-9]");
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        SCOPED_TRACE("match " + std::to_string(i + 1));
+        const nlohmann::json& m = matches[i];
+        EXPECT_EQ(m.at("match"), i + 1);
+        EXPECT_EQ(m.at("seed"), 41 + i) << "match i plays with seed + i";
+        EXPECT_EQ(m.at("halfLength"), 1.0);
+        EXPECT_EQ(m.at("difficulty"), "normal");
+        EXPECT_EQ(m.at("away").at("shortName"), "T2");
+        EXPECT_EQ(m.at("home").at("shortName"), "T1");
+        EXPECT_EQ(m.at("away").at("name"), "Team002");
+        EXPECT_EQ(m.at("home").at("name"), "Team001");
+        ASSERT_TRUE(m.at("events").is_array());
+        ASSERT_FALSE(m.at("events").empty());
+        EXPECT_TRUE(ends.count(m.at("end").get<std::string>())) << m.at("end");
+        EXPECT_GT(m.at("frames").get<int>(), 0);
+        EXPECT_NEAR(m.at("simulatedSeconds").get<double>(), m.at("frames").get<int>() / 60.0, 1e-3);
+        EXPECT_TRUE(m.at("warnings").is_array());
+
+        int goals[2] = {0, 0};
+        for (const nlohmann::json& e : m.at("events")) {
+            EXPECT_TRUE(kinds.count(e.at("kind").get<std::string>())) << e;
+            EXPECT_TRUE(std::regex_match(e.at("clock").get<std::string>(), clock)) << e;
+            EXPECT_TRUE(e.at("half") == 1 || e.at("half") == 2) << e;
+            EXPECT_TRUE(e.at("extraTime").is_boolean());
+            if (e.at("kind") == "goal") {
+                EXPECT_TRUE(e.contains("score")) << e;
+                goals[e.at("team") == "T2" ? 0 : 1] += 1;
+            }
+            if (e.at("kind") == "stoppage" || e.at("kind") == "set piece not played") {
+                EXPECT_TRUE(e.contains("restart")) << e;
+            }
+        }
+        EXPECT_EQ(m.at("away").at("goals"), goals[0]);
+        EXPECT_EQ(m.at("home").at("goals"), goals[1]);
+
+        // The last event says how the match ended.
+        const nlohmann::json& last = m.at("events").back();
+        EXPECT_EQ(last.at("kind"), m.at("end")) << last;
+        EXPECT_EQ(m.at("result").get<std::string>().empty(), m.at("end") != "full time");
+    }
+
+    // The second match of the run is the match seed 42 plays alone.
+    const Outcome alone = Simulate(Options(42, 1, true));
+    const std::vector<nlohmann::json> single = Lines(alone.out);
+    ASSERT_EQ(single.size(), 1u);
+    nlohmann::json second = matches[1];
+    second.erase("match");
+    nlohmann::json replayed = single[0];
+    replayed.erase("match");
+    EXPECT_EQ(second, replayed);
+}
+
+} // namespace
