@@ -60,13 +60,28 @@ TEST_F(BallMotionTest, OnTheGroundFrictionSlowsTheBallAsWell) {
     EXPECT_TRUE(ball->IsGrounded());
     EXPECT_NEAR(ball->FrictionVector().z, -3.0f, 1e-3f) << "against the motion, at full strength";
     EXPECT_NEAR(ball->FrictionVector().y, 0.0f, 0.0f);
-    // 3 N on 0.43 kg takes about 7 m/s off every second.
-    EXPECT_NEAR(withFriction, 5.0f * damping - 3.0f / kBallMass * frames * kFrame, 0.35f);
+    // Friction is the ball's deceleration: 3 m/s off every second, whatever the ball weighs, as the
+    // pass and shot planning assumes.
+    EXPECT_NEAR(withFriction, 5.0f * damping - 3.0f * frames * kFrame, 0.1f);
 
     engine::Runtime::Reset();
     engine::SceneManager::CreateScene("Test");
     const float withoutFriction = SpeedAfterRolling(0.0f, frames, &ball);
     EXPECT_NEAR(withoutFriction, 5.0f * damping, 0.02f);
+}
+
+TEST_F(BallMotionTest, ABallStruckWithTheFoundPowerRollsAboutAsFarAsPlanned) {
+    BuildGround();
+    ball = BuildBall({0, kBallRadius, 0});
+    StepFrames(5);
+    const Vec3 target{0, 0, 8};
+    const float power = ball->FindPower(ball->NormalizedPosition(), target, 0.0f);
+    ball->Rigidbody->SetVelocity({0, 0, power});
+    StepFrames(300);
+    // The loose-ball damping takes a little more than friction alone, so it stops a bit short.
+    EXPECT_LT(HorizontalSpeed(ball->Velocity()), 1e-3f);
+    EXPECT_GT(ball->Position().z, 0.8f * target.z);
+    EXPECT_LT(ball->Position().z, target.z + 0.1f);
 }
 
 TEST_F(BallMotionTest, FrictionBringsARollingBallToRestWithoutPushingItBack) {
@@ -82,8 +97,10 @@ TEST_F(BallMotionTest, FrictionBringsARollingBallToRestWithoutPushingItBack) {
         previousZ = ball->Position().z;
     }
     EXPECT_LT(HorizontalSpeed(ball->Velocity()), 1e-3f);
-    // 5 m/s against about 7 m/s^2 of friction goes a little under 2 m.
-    EXPECT_NEAR(ball->Position().z, 4.0f / 5.0f * 25.0f / (2.0f * 3.0f / kBallMass), 0.25f);
+    // 5 m/s against 3 m/s^2 of friction goes 25 / 6 m; the loose-ball damping shortens that a little.
+    const float frictionOnly = 4.0f / 5.0f * 25.0f / (2.0f * 3.0f);
+    EXPECT_GT(ball->Position().z, 0.8f * frictionOnly);
+    EXPECT_LT(ball->Position().z, frictionOnly + 0.05f);
 }
 
 TEST_F(BallMotionTest, ABallBelowTheGroundIsPutBackAtOneMetreAboveIt) {

@@ -185,17 +185,18 @@ void Ball::FixedUpdate() {
 }
 
 void Ball::ApplyFriction(const Vec3& velocity) {
+    // The pass and shot planning treats |friction| as the ball's deceleration on the ground, so it is
+    // applied as an acceleration: a light ball slows exactly as the planners expect, whatever its mass.
     const float step = engine::Time::fixedDeltaTime;
-    const float mass = Rigidbody->mass();
     const float horizontalSpeed = std::hypot(velocity.x, velocity.z);
-    const float speedLoss = std::hypot(_frictionVector.x, _frictionVector.z) * step / mass;
-    if (step > 0.0f && mass > 0.0f && speedLoss > horizontalSpeed) {
+    const float speedLoss = std::hypot(_frictionVector.x, _frictionVector.z) * step;
+    if (step > 0.0f && speedLoss > horizontalSpeed) {
         // The last of the roll: friction takes the speed that is left and no more, so a ball comes
         // to rest instead of being pushed back and forth across its resting spot.
-        Rigidbody->AddForce(Vec3{-velocity.x, 0.0f, -velocity.z} * (mass / step), engine::ForceMode::Force);
+        Rigidbody->AddForce(Vec3{-velocity.x, 0.0f, -velocity.z} / step, engine::ForceMode::Acceleration);
         return;
     }
-    Rigidbody->AddForce(_frictionVector, engine::ForceMode::Force);
+    Rigidbody->AddForce(_frictionVector, engine::ForceMode::Acceleration);
 }
 
 void Ball::Update() {
