@@ -1,5 +1,6 @@
 // Rigid bodies: bouncing, braking, force modes, gravity, drag, kinematic switching and teleports.
 #include "PhysicsTestSupport.h"
+#include "engine/core/Log.h"
 
 using namespace physicstest;
 
@@ -330,6 +331,28 @@ TEST_F(RigidbodyTest, FrozenRotationKeepsAStandingCapsuleUpright) {
     EXPECT_NEAR(Quaternion::Angle(keeper->transform().rotation(), Quaternion::identity), 0.0f, 0.01f);
     EXPECT_NEAR(keeper->transform().position().y, 0.0f, 0.01f); // stands on its feet, centre offset kept
     EXPECT_GT(keeper->transform().position().z, 0.1f);
+}
+
+TEST_F(RigidbodyTest, ValuesThatAreNotNumbersAreRefusedWithAWarning) {
+    std::vector<std::string> warnings;
+    auto previous = Debug::SetSink([&](LogKind kind, const std::string& text) {
+        if (kind == LogKind::Warning) warnings.push_back(text);
+    });
+    GameObject* ball = MakeBall({0, 5, 0});
+    auto* body = ball->GetComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({1, 0, 0});
+    const float nan = std::nanf("");
+    body->SetVelocity({nan, 0, 0});
+    body->AddForce({0, nan, 0}, ForceMode::Impulse);
+    ball->transform().SetPosition({nan, 5, 0});
+    Steps(10);
+    Debug::SetSink(std::move(previous));
+    // The simulation carried on from where it was, and put the transform back there.
+    EXPECT_TRUE(VecNear(ball->transform().position(), {10 * kStep, 5, 0}, 1e-4f));
+    EXPECT_TRUE(VecNear(body->velocity(), {1, 0, 0}, 1e-5f));
+    EXPECT_GE(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find("Rigidbody.SetVelocity on Ball"), std::string::npos) << warnings[0];
 }
 
 } // namespace

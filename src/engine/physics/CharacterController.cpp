@@ -6,6 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/ControllerSweeps.h"
+#include "engine/physics/PhysicsInput.h"
 #include "engine/physics/PhysicsRecords.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeGeometry.h"
@@ -210,7 +211,7 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
     ColliderRecord* self = world.FindCollider(physicsHandle());
     _collisionFlags = CollisionFlagsNone;
     // A disabled controller, or one on an inactive object, does not move.
-    if (!self || glm::length(motion) < _minMoveDistance) {
+    if (!self || !AcceptFinite(*this, "Move", motion) || glm::length(motion) < _minMoveDistance) {
         _velocity = Vector3::zero;
         return _collisionFlags;
     }

@@ -10,6 +10,7 @@
 #include "engine/physics/ContactReporter.h"
 #include "engine/physics/PairRules.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/PhysicsInput.h"
 #include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/PhysicsRecords.h"
 #include "engine/physics/Rigidbody.h"
@@ -28,6 +29,12 @@ constexpr float kLightest = 1e-4f;
 constexpr float kSweepMinimum = 1e-3f;
 
 Pose ReadPose(const Transform& t) { return {t.position(), t.rotation(), t.lossyScale()}; }
+
+// A transform game code moved somewhere that is not a number is left where the simulation had it.
+bool AcceptPose(const Component& component, const Pose& pose) {
+    return AcceptFinite(component, "transform", pose.position) && AcceptFinite(component, "transform", pose.rotation) &&
+           AcceptFinite(component, "transform", pose.scale);
+}
 
 // World pose of a collider's shape: the object's pose moved by the scaled center offset.
 btTransform ShapeTransform(const Pose& pose, const Vec3& center) {
@@ -263,6 +270,8 @@ void PhysicsWorld::RefreshPairs() {
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider._handle != 0 || collider.destroyPending() || !collider.isActiveAndEnabled()) return;
+    const Pose pose = ReadPose(collider.transform());
+    if (!AcceptPose(collider, pose)) return;
     RebuildBulletIfIdle();
     ColliderRecord* record = _registry->Create(collider);
     if (!record) {
@@ -271,7 +280,6 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     }
     _used = true;
     collider._handle = record->handle;
-    const Pose pose = ReadPose(collider.transform());
     record->shape = collider.CreateShape(pose.scale);
     record->innerRadius = InnerRadius(*record->shape);
     record->layer = collider.gameObject().layer;
@@ -382,6 +390,7 @@ void PhysicsWorld::ForgetCollider(Collider& collider) {
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
     if (body._record || body.destroyPending() || !body.isActiveAndEnabled()) return;
+    if (!AcceptPose(body, ReadPose(body.transform()))) return;
     RebuildBulletIfIdle();
     _used = true;
     auto record = std::make_unique<BodyRecord>();
@@ -562,6 +571,8 @@ void PhysicsWorld::SyncController(ColliderRecord& record) {
     const Vec3 position = transform.position();
     const Quat rotation = transform.rotation();
     if (position == record.pose.position && rotation == record.pose.rotation) return;
+    if (!AcceptFinite(*record.collider, "transform", position) || !AcceptFinite(*record.collider, "transform", rotation))
+        return;
     record.pose.position = position;
     record.pose.rotation = rotation;
     // A teleport: no velocity for the solver to push bodies with.
@@ -603,6 +614,7 @@ void PhysicsWorld::SyncTransforms() {
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         BodyRecord& record = *_bodies[i];
         const Pose pose = ReadPose(record.rigidbody->transform());
+        if (!AcceptPose(*record.rigidbody, pose)) continue;
         if (pose.scale != record.pose.scale) {
             RebuildBody(record);
             continue;
@@ -612,6 +624,7 @@ void PhysicsWorld::SyncTransforms() {
     }
     for (ColliderRecord* record : _loose) {
         const Pose pose = ReadPose(record->collider->transform());
+        if (!AcceptPose(*record->collider, pose)) continue;
         if (pose.scale != record->pose.scale) {
             _toRefresh.push_back(record->handle);
             continue;

@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/BulletConversions.h"
+#include "engine/physics/PhysicsInput.h"
 #include "engine/physics/PhysicsRecords.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Transform.h"
@@ -55,6 +56,7 @@ void Rigidbody::SetFreezeRotation(bool value) {
 Vec3 Rigidbody::velocity() const { return _record ? FromBullet(_record->body->getLinearVelocity()) : _velocity; }
 
 void Rigidbody::SetVelocity(const Vec3& value) {
+    if (!AcceptFinite(*this, "SetVelocity", value)) return;
     _velocity = value;
     if (!_record || _isKinematic) return; // a kinematic body moves only as code moves it
     _record->body->setLinearVelocity(ToBullet(value));
@@ -66,6 +68,7 @@ Vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(const Vec3& value) {
+    if (!AcceptFinite(*this, "SetAngularVelocity", value)) return;
     _angularVelocity = _freezeRotation ? Vector3::zero : value;
     if (!_record || _isKinematic) return;
     _record->body->setAngularVelocity(ToBullet(_angularVelocity));
@@ -74,7 +77,7 @@ void Rigidbody::SetAngularVelocity(const Vec3& value) {
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     // Nothing to add leaves a sleeping body asleep.
-    if (_isKinematic || force == Vector3::zero) return;
+    if (_isKinematic || force == Vector3::zero || !AcceptFinite(*this, "AddForce", force)) return;
     switch (mode) {
     case ForceMode::Force: _force += force; break;
     case ForceMode::Acceleration: _acceleration += force; break;
@@ -85,7 +88,7 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
-    if (_isKinematic || torque == Vector3::zero) return;
+    if (_isKinematic || torque == Vector3::zero || !AcceptFinite(*this, "AddTorque", torque)) return;
     switch (mode) {
     case ForceMode::Force: _torque += torque; break;
     case ForceMode::Acceleration: _angularAcceleration += torque; break;
@@ -129,21 +132,25 @@ Quat Rigidbody::rotation() const {
 }
 
 void Rigidbody::SetPosition(const Vec3& value) {
+    if (!AcceptFinite(*this, "SetPosition", value)) return;
     transform().SetPosition(value);
     PhysicsWorld::Instance().PushBodyPose(*this, false);
 }
 
 void Rigidbody::SetRotation(const Quat& value) {
+    if (!AcceptFinite(*this, "SetRotation", value)) return;
     transform().SetRotation(value);
     PhysicsWorld::Instance().PushBodyPose(*this, false);
 }
 
 void Rigidbody::MovePosition(const Vec3& value) {
+    if (!AcceptFinite(*this, "MovePosition", value)) return;
     transform().SetPosition(value);
     PhysicsWorld::Instance().PushBodyPose(*this, true);
 }
 
 void Rigidbody::MoveRotation(const Quat& value) {
+    if (!AcceptFinite(*this, "MoveRotation", value)) return;
     transform().SetRotation(value);
     PhysicsWorld::Instance().PushBodyPose(*this, true);
 }
