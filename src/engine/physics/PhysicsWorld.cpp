@@ -5,15 +5,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/BulletConversions.h"
+#include "engine/physics/BulletHooks.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderRegistry.h"
 #include "engine/physics/ContactReporter.h"
-#include "engine/physics/PairRules.h"
-#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsInput.h"
 #include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/PhysicsRecords.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeMeasures.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -40,137 +40,6 @@ bool AcceptPose(const Component& component, const Pose& pose) {
 btTransform ShapeTransform(const Pose& pose, const Vec3& center) {
     return ToBullet(pose.position + pose.rotation * (center * pose.scale), pose.rotation);
 }
-
-float InnerRadius(const btCollisionShape& shape) {
-    switch (shape.getShapeType()) {
-    case SPHERE_SHAPE_PROXYTYPE: return static_cast<const btSphereShape&>(shape).getRadius();
-    case BOX_SHAPE_PROXYTYPE: {
-        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
-        return std::min({half.x(), half.y(), half.z()});
-    }
-    case CAPSULE_SHAPE_PROXYTYPE: return static_cast<const btCapsuleShape&>(shape).getRadius();
-    default: return 0.05f;
-    }
-}
-
-float Volume(const btCollisionShape& shape) {
-    constexpr float kPi = 3.14159265f;
-    switch (shape.getShapeType()) {
-    case SPHERE_SHAPE_PROXYTYPE: {
-        const float r = static_cast<const btSphereShape&>(shape).getRadius();
-        return 4.0f / 3.0f * kPi * r * r * r;
-    }
-    case BOX_SHAPE_PROXYTYPE: {
-        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
-        return 8.0f * half.x() * half.y() * half.z();
-    }
-    case CAPSULE_SHAPE_PROXYTYPE: {
-        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-        const float r = capsule.getRadius();
-        return kPi * r * r * (2.0f * capsule.getHalfHeight()) + 4.0f / 3.0f * kPi * r * r * r;
-    }
-    default: return 0.0f;
-    }
-}
-
-// Inertia of a body's parts about its origin: each part's own inertia, its share of the mass by
-// volume, moved out to where it sits (a compound's own estimate is that of its bounding box).
-btVector3 InertiaOf(const BodyRecord& record, float mass) {
-    if (record.parts.empty()) return btVector3(1, 1, 1) * (mass / 6.0f);
-    float total = 0.0f;
-    for (const ColliderRecord* part : record.parts) total += Volume(*part->shape);
-    btVector3 inertia(0, 0, 0);
-    for (const ColliderRecord* part : record.parts) {
-        const float share = total > 0.0f ? mass * Volume(*part->shape) / total
-                                         : mass / static_cast<float>(record.parts.size());
-        btVector3 own;
-        part->shape->calculateLocalInertia(share, own);
-        const btVector3 d = part->bodyLocal.getOrigin();
-        inertia += own + share * btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(),
-                                           d.x() * d.x() + d.y() * d.y());
-    }
-    return inertia;
-}
-
-// Bullet pairs two objects only when the kind rules and the live rules both allow it; the world
-// re-pairs an object whenever something the live rules read changes.
-struct PairFilter final : btOverlapFilterCallback {
-    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        const BulletOwner* ownerA = OwnerOf(static_cast<const btCollisionObject*>(a->m_clientObject));
-        const BulletOwner* ownerB = OwnerOf(static_cast<const btCollisionObject*>(b->m_clientObject));
-        if (!ownerA || !ownerB)
-            return (a->m_collisionFilterGroup & b->m_collisionFilterMask) && (b->m_collisionFilterGroup & a->m_collisionFilterMask);
-        return PairRules::KindsMeet(*ownerA, *ownerB) && PairRules::MeetNow(*ownerA, *ownerB);
-    }
-};
-
-// Bullet asks this for every new contact point: the two colliders' materials decide grip and bounce.
-bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
-                      const btCollisionObjectWrapper* b, int, int indexB) {
-    const ColliderRecord* recordA = PartOf(a->getCollisionObject(), indexA);
-    const ColliderRecord* recordB = PartOf(b->getCollisionObject(), indexB);
-    if (recordA && recordB) {
-        const PhysicMaterial& materialA = recordA->collider->material();
-        const PhysicMaterial& materialB = recordB->collider->material();
-        point.m_combinedFriction = PhysicMaterial::CombineFriction(materialA, materialB);
-        point.m_combinedRestitution = PhysicMaterial::CombineBounciness(materialA, materialB);
-    }
-    return true;
-}
-
-// Finds every trigger volume a body part passes through between two poses.
-struct TriggerSweep final : btCollisionWorld::ConvexResultCallback {
-    TriggerSweep(const ColliderRecord& p, const BulletOwner& b, ContactReporter& r) : part(p), body(b), reporter(r) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const BulletOwner* owner = OwnerOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return owner && owner->collider && owner->collider->role == ColliderRole::Trigger &&
-               PairRules::MeetNow(*owner, body);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
-        reporter.AddTriggerOverlap(part, *OwnerOf(result.m_hitCollisionObject)->collider);
-        return m_closestHitFraction; // keep looking: every volume on the way counts
-    }
-    const ColliderRecord& part;
-    const BulletOwner& body;
-    ContactReporter& reporter;
-};
-
-// Wakes the sleeping bodies whose bounds touch an object's bounds.
-struct WakeCallback final : btBroadphaseAabbCallback {
-    bool process(const btBroadphaseProxy* proxy) override {
-        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        const BulletOwner* owner = OwnerOf(object);
-        if (owner && owner->body && owner->body->dynamic()) object->activate(true);
-        return true;
-    }
-};
-
-ContactReporter* gTriggerReporter = nullptr;
-
-// Pairs with a trigger skip Bullet's contact generation: the reporter tests them for overlap.
-void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    const BulletOwner* ownerA = OwnerOf(a);
-    const BulletOwner* ownerB = OwnerOf(b);
-    const auto isTrigger = [](const BulletOwner* o) { return o && o->collider && o->collider->role == ColliderRole::Trigger; };
-    if (isTrigger(ownerA) || isTrigger(ownerB)) {
-        if (gTriggerReporter && ownerA && ownerB) gTriggerReporter->TestTriggerPair(*a, *b);
-        return;
-    }
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-}
-
-// Continuous detection only clamps a fast body's motion at its first impact, so the next step
-// resolves the impact with its full speed. Bullet's predicted contacts would instead brake a falling
-// ball before it lands, and it would bounce lower than its bounciness says.
-class ClampingDynamicsWorld final : public btDiscreteDynamicsWorld {
-public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-
-protected:
-    void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
-};
 
 template <typename T>
 void SwapRemove(std::vector<T*>& list, T* item) {
@@ -212,7 +81,7 @@ void PhysicsWorld::CreateBullet() {
     _configuration = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _dispatcher->setNearCallback(&NearCallback);
-    gTriggerReporter = _contacts.get();
+    SetTriggerReporter(_contacts.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<ClampingDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
