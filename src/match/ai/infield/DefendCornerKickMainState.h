@@ -9,7 +9,7 @@
 
 namespace infield {
 
-// Defending a corner: either mark an attacker in the box or guard a point of the defend region.
+// Defending a corner: either mark an attacker in the box or guard a point of it.
 class DefendCornerKickMainState : public BHState {
 public:
     void AddStates() override {
@@ -21,6 +21,16 @@ public:
         AddState<WaitAtDefendCornerKickPoint>();
         SetInitialState<FindCornerKickThreat>();
     }
+
+    void Enter() override;
+    void Exit() override;
+
+private:
+    void HandleBecameTheClosestPlayerToBall();
+    void HandleInstructedToGoToHome();
+    void HandleInstructedToWait();
+    // The attacker this defender claimed at the corner is free to be marked again in open play.
+    void ReleaseCornerKickThreat();
 };
 
 } // namespace infield

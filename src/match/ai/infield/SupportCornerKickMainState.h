@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Math.h"
 #include "fsm/BHState.h"
 #include "match/ai/infield/supportcornerkick/FindRandomPointToAttackCornerKick.h"
 #include "match/ai/infield/supportcornerkick/SteerToAttackCornerKickPoint.h"
@@ -15,6 +16,14 @@ public:
         AddState<WaitAtAttackCornerKickPoint>();
         SetInitialState<FindRandomPointToAttackCornerKick>();
     }
+
+    void Enter() override;
+    void Exit() override;
+
+private:
+    void HandleInstructedToGoToHome();
+    void HandleInstructedToReceiveBall(float ballTime, engine::Vec3 position);
+    void HandleInstructedToWait();
 };
 
 } // namespace infield

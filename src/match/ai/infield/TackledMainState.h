@@ -1,9 +1,48 @@
 #pragma once
+#include "engine/core/Object.h"
 #include "fsm/BState.h"
+
+namespace engine {
+class Animator;
+}
+class FinishTackledAnimBehaviour;
 
 namespace infield {
 
-// Down after losing the ball to a tackle, out of play until back on its feet.
-class TackledMainState : public BState {};
+// Down after losing the ball to a tackle, out of play until back on its feet: stunned for a second
+// (the recovery meter above the head empties over it), then the get-up, then home. Nothing else moves
+// the player out of here, not even an instruction to wait.
+class TackledMainState : public BState {
+public:
+    TackledMainState();
+    ~TackledMainState() override;
+
+    void Initialize() override;
+    void Enter() override;
+    void Execute() override;
+    void Exit() override;
+
+    // Should the end of the get-up never be reported (an animator that cannot play it), the player
+    // is back in play this long after the stun all the same.
+    static constexpr float MaxGetUpTime = 3.0f;
+
+    // The recovery meter's fill: the share of the stun still to go, 1 when the player goes down and
+    // 0 once he starts to get up.
+    float MeterFill() const { return _meterFill; }
+    bool HasExitedStartTackledState() const { return _hasExitedStartTackledState; }
+
+private:
+    void HandleFinishTackledExit();
+    void GoHome();
+
+    bool _hasExitedStartTackledState = false;
+    float _currWaitTime = 0.0f;
+    float _waitTime = 0.0f;
+    FinishTackledAnimBehaviour* _finishTackledAnimBehaviour = nullptr;
+    // The animator that owns the behaviour: the subscription is only undone while it lives.
+    engine::Ref<engine::Animator> _animator;
+    float _meterFill = 0.0f;
+    float _getUpTime = 0.0f;
+};
 
 } // namespace infield

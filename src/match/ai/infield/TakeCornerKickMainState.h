@@ -6,7 +6,8 @@
 
 namespace infield {
 
-// Taking a corner: wait for the team to line up, cross the ball, recover.
+// Taking a corner: wait for the team to line up, cross the ball, recover. The team put ball and
+// taker at the corner before telling him.
 class TakeCornerKickMainState : public BHState {
 public:
     void AddStates() override {
@@ -15,6 +16,12 @@ public:
         AddState<takecornerkick::RecoverFromKick>();
         SetInitialState<PrepareToTakeCornerKick>();
     }
+
+    void Enter() override;
+    void Exit() override;
+
+private:
+    void HandleInstructedToWait();
 };
 
 } // namespace infield

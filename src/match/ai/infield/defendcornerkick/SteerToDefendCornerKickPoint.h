@@ -1,9 +1,15 @@
 #pragma once
-#include "fsm/BState.h"
+#include "match/ai/infield/positioning/CornerKickRun.h"
 
 namespace infield {
 
 // Runs to its defend point.
-class SteerToDefendCornerKickPoint : public BState {};
+class SteerToDefendCornerKickPoint : public CornerKickRun {
+public:
+    SteerToDefendCornerKickPoint() : CornerKickRun(false) {}
+
+protected:
+    void ChangeToWait() override;
+};
 
 } // namespace infield

@@ -1,9 +1,12 @@
 #pragma once
-#include "fsm/BState.h"
+#include "match/ai/infield/positioning/CornerKickWait.h"
 
 namespace infield {
 
-// Stands at its defend point until the corner is taken.
-class WaitAtDefendCornerKickPoint : public BState {};
+// Stands at its defend point a moment, then looks again.
+class WaitAtDefendCornerKickPoint : public CornerKickWait {
+protected:
+    void ChangeToChoose() override;
+};
 
 } // namespace infield

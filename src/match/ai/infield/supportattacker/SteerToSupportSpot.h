@@ -1,9 +1,12 @@
 #pragma once
-#include "fsm/BState.h"
+#include "match/ai/infield/positioning/PositioningRun.h"
 
 namespace infield {
 
 // Runs to the support spot.
-class SteerToSupportSpot : public BState {};
+class SteerToSupportSpot : public PositioningRun {
+protected:
+    void ChangeToHold() override;
+};
 
 } // namespace infield

@@ -1,9 +1,15 @@
 #pragma once
-#include "fsm/BState.h"
+#include "match/ai/infield/positioning/CornerKickRun.h"
 
 namespace infield {
 
 // Runs to that point.
-class SteerToAttackCornerKickPoint : public BState {};
+class SteerToAttackCornerKickPoint : public CornerKickRun {
+public:
+    SteerToAttackCornerKickPoint() : CornerKickRun(true) {}
+
+protected:
+    void ChangeToWait() override;
+};
 
 } // namespace infield

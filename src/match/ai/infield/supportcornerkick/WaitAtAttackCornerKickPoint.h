@@ -1,9 +1,12 @@
 #pragma once
-#include "fsm/BState.h"
+#include "match/ai/infield/positioning/CornerKickWait.h"
 
 namespace infield {
 
-// Waits there for the corner.
-class WaitAtAttackCornerKickPoint : public BState {};
+// Waits there a moment, then picks again: attackers keep moving about the box until the corner comes.
+class WaitAtAttackCornerKickPoint : public CornerKickWait {
+protected:
+    void ChangeToChoose() override;
+};
 
 } // namespace infield
