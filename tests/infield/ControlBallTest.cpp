@@ -84,6 +84,30 @@ TEST_F(ControlBallTest, TackledDribblerGoesDownAndLetsTheBallGo) {
     EXPECT_EQ(home->ControllingPlayer, nullptr);
 }
 
+// A chaser who reaches a held ball within his control reach but outside his tackling reach takes it;
+// the player who had it must then let it go rather than keep pulling it back to his own feet.
+TEST_F(ControlBallTest, DribblerWhoseBallIsTakenWithoutATackleLetsItGo) {
+    Player* dribbler = AddHome({-10, 0, -10});
+    Player* stealer = AddAway({-9, 0, -7.6f});
+    StartAndWait();
+    GiveBall(dribbler);
+    Frames(1);
+    Enter<ControlBallMainState>(stealer);
+    Frames(2);
+    EXPECT_TRUE(IsIn<GoToHomeMainState>(dribbler)) << StateOf(dribbler);
+    EXPECT_TRUE(IsIn<ControlBallMainState>(stealer)) << StateOf(stealer);
+    EXPECT_EQ(ball->CurrentOwner, stealer);
+    EXPECT_TRUE(ball->Rigidbody->isKinematic());
+    EXPECT_FALSE(ball->IsAutoRotatingBall());
+    EXPECT_EQ(home->ControllingPlayer, nullptr);
+    EXPECT_EQ(away->ControllingPlayer, stealer);
+    Frames(30);
+    const Vec3 atStealersFeet =
+        stealer->Position() + stealer->transform().forward() * (stealer->Radius() + stealer->BallContrallableDistance());
+    EXPECT_NEAR(ball->NormalizedPosition().x, atStealersFeet.x, 1e-3f);
+    EXPECT_NEAR(ball->NormalizedPosition().z, atStealersFeet.z, 1e-3f);
+}
+
 TEST_F(ControlBallTest, ComputerDribblesAtTheOpponentGoalWhileNobodyIsFreeForAPass) {
     Player* player = AddHome({-10, 0, -20}, PlayerOptions{.facing = Vec3{1, 0, 0}});
     StartAndWait();

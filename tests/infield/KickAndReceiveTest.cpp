@@ -150,6 +150,23 @@ TEST_F(KickTest, WithoutTheKickMomentTheBallNeverLeaves) {
     EXPECT_EQ(home->ControllingPlayer, nullptr);
 }
 
+TEST_F(KickTest, BallTakenDuringTheSwingIsNotKickedOffTheOtherPlayersFeet) {
+    Player* kicker = AddHome({0, 0, -20});
+    Player* mate = AddHome({0, 0, -8});
+    Player* stealer = AddAway({1.0f, 0, -17.0f});
+    StartAndWait();
+    Kick(kicker, mate->Position(), mate);
+    ASSERT_TRUE((IsIn<KickBallMainState, PassBall>(kicker))) << StateOf(kicker);
+    Enter<ControlBallMainState>(stealer);
+    ASSERT_GT(FramesUntil([&] { return IsIn<KickBallMainState, RecoverFromKick>(kicker); }, 120), 0)
+        << StateOf(kicker);
+    EXPECT_EQ(ball->CurrentOwner, stealer);
+    EXPECT_TRUE(IsIn<WaitMainState>(mate)) << "no pass is on its way";
+    EXPECT_EQ(kicker->PrevPassReceiver(), nullptr);
+    Frames(30);
+    EXPECT_TRUE(IsIn<ControlBallMainState>(stealer)) << StateOf(stealer);
+}
+
 TEST_F(KickTest, ShotIsTakenAtTheKickMoment) {
     Player* shooter = AddHome({0, 0, 32});
     StartAndWait();

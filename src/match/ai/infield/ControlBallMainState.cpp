@@ -2,6 +2,7 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
+#include "match/ai/infield/GoToHomeMainState.h"
 #include "match/ai/infield/InFieldStateSupport.h"
 #include "match/ai/infield/TackledMainState.h"
 #include "match/ai/infield/WaitMainState.h"
@@ -52,8 +53,15 @@ void ControlBallMainState::Enter() {
 }
 
 void ControlBallMainState::Execute() {
-    BHState::Execute();
     Player& owner = OwnerOf(*this);
+    // Somebody took the ball off this player without a tackle (a chaser who reached it first): he has
+    // nothing left to dribble, and the two must not both keep the ball at their feet.
+    if (HasLostTheBall(owner)) {
+        RootOf(*this).ChangeState<GoToHomeMainState>();
+        return;
+    }
+    BHState::Execute();
+    if (!RootOf(*this).IsCurrentState<ControlBallMainState>()) return;
     owner.PlaceBallInfronOfMe();
     if (Ball* ball = TheBall()) {
         const auto* body = owner.GetComponent<engine::CharacterController>();
@@ -72,8 +80,8 @@ void ControlBallMainState::Exit() {
     owner.OnTackled.Remove<&ControlBallMainState::HandleTackled>(this);
     owner.OnInstructedToWait.Remove<&ControlBallMainState::HandleInstructedToWait>(this);
 
-    if (Ball* ball = TheBall()) {
-        ball->SetIsAutoRotatingBall(true);
+    if (!HasLostTheBall(owner)) {
+        if (Ball* ball = TheBall()) ball->SetIsAutoRotatingBall(true);
         ReleaseBall(owner);
     }
     ClearControllingPlayer(owner);

@@ -89,9 +89,14 @@ void ClearReceivingPlayer(Player& player) {
     if (Team* team = player.Team(); team && team->ReceivingPlayer == &player) team->ReceivingPlayer = nullptr;
 }
 
+bool HasLostTheBall(const Player& player) {
+    const Ball* ball = TheBall();
+    return ball && ball->CurrentOwner && ball->CurrentOwner != &player;
+}
+
 void ReleaseBall(Player& player) {
     Ball* ball = TheBall();
-    if (!ball || (ball->CurrentOwner && ball->CurrentOwner != &player)) return;
+    if (!ball || HasLostTheBall(player)) return;
     ball->CurrentOwner = nullptr;
     if (ball->Rigidbody) ball->Rigidbody->SetIsKinematic(false);
 }

@@ -75,6 +75,8 @@ bool IsZeroDirection(const engine::Vec3& direction);
 // the pass in the meantime keeps it.
 void ClearControllingPlayer(Player& player);
 void ClearReceivingPlayer(Player& player);
+// The ball that this player held is now another player's.
+bool HasLostTheBall(const Player& player);
 // The ball is let go by this player: no owner and free physics again. A ball that another player
 // holds by now stays his.
 void ReleaseBall(Player& player);

@@ -28,7 +28,8 @@ void PassBall::Exit() {
 
 void PassBall::HandleInstructedToInteractWithBall() {
     Player& owner = OwnerOf(*this);
-    if (owner.Pass) {
+    // A ball somebody took off the kicker during the swing stays with him.
+    if (owner.Pass && !HasLostTheBall(owner)) {
         owner.SetPrevPassReceiver(owner.Pass->Receiver);
         owner.MakePass(*owner.Pass);
     }

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
 #include "match/ai/infield/ControlBallMainState.h"
+#include "match/ai/infield/GoToHomeMainState.h"
 #include "match/ai/infield/InFieldStateSupport.h"
 #include "match/ai/infield/TackledMainState.h"
 #include "match/ai/infield/kickball/CheckKickType.h"
@@ -48,6 +49,11 @@ void RotateToFaceTarget::Enter() {
 void RotateToFaceTarget::Execute() {
     BState::Execute();
     Player& owner = OwnerOf(*this);
+    // The ball was taken off the kicker while he turned: there is nothing left to kick.
+    if (HasLostTheBall(owner)) {
+        RootOf(*this).ChangeState<GoToHomeMainState>();
+        return;
+    }
     waitTime -= engine::Time::deltaTime;
     if (waitTime <= 0.0f) {
         RootOf(*this).ChangeState<ControlBallMainState>();

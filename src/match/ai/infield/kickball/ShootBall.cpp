@@ -23,7 +23,8 @@ void ShootBall::Exit() {
 
 void ShootBall::HandleInstructedToInteractWithBall() {
     Player& owner = OwnerOf(*this);
-    if (owner.Shot) owner.MakeShot(*owner.Shot);
+    // A ball somebody took off the shooter during the swing stays with him.
+    if (owner.Shot && !HasLostTheBall(owner)) owner.MakeShot(*owner.Shot);
     Machine()->ChangeState<RecoverFromKick>();
 }
 
