@@ -1,0 +1,89 @@
+// Open play in the match scene as the game builds it: both sides run by the computer, from the
+// kick-off on, the ball goes from player to player through chases, dribbles, passes and receptions.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "support/MatchHarness.h"
+#include "engine/math/Math.h"
+#include "match/ai/infield/ControlBallMainState.h"
+#include "match/ai/infield/GoToHomeMainState.h"
+#include "match/ai/infield/InFieldPlayerFSM.h"
+#include "match/ai/infield/KickBallMainState.h"
+#include "match/ai/infield/ReceiveBallMainState.h"
+#include "match/ai/infield/TakeKickOffMainState.h"
+#include "match/entities/Ball.h"
+#include "match/entities/Pass.h"
+#include "match/entities/Player.h"
+
+namespace infieldtest {
+namespace {
+
+using engine::Vec3;
+using namespace infield;
+
+bool IsIn(const Player* p, std::type_index type) {
+    return p->InFieldPlayerFSM() && p->InFieldPlayerFSM()->IsCurrentState(type);
+}
+
+// Until the kick-off taker plays the ball himself, a test starts open play for him the way he would:
+// a short pass to a team-mate, then home.
+void KickOffIfTheTakerWaits(matchtest::MatchHarness& match, Player& taker) {
+    if (!IsIn(&taker, typeid(TakeKickOffMainState))) return;
+    Player* mate = taker.GetRandomTeamMemberInRadius(20.0f);
+    ASSERT_NE(mate, nullptr);
+    Ball& ball = match.ball();
+    const float power =
+        taker.ClampKickPower(taker.FindPower(ball.NormalizedPosition(), mate->Position(), taker.BallShortPassArriveVelocity()));
+    const float time = Player::TimeToTarget(ball.NormalizedPosition(), mate->Position(), power, ball.Friction());
+    taker.MakePass(::Pass(time, power, PassTypesEnum::Short, ball.NormalizedPosition(), mate->Position(), mate));
+    taker.OnTakeKickOff.Invoke();
+    taker.InFieldPlayerFSM()->ChangeState<GoToHomeMainState>();
+}
+
+TEST(OpenPlayMatchTest, TheBallGoesFromPlayerToPlayerWithoutAWarning) {
+    matchtest::MatchHarness match;
+    ASSERT_TRUE(match.StartMatch()) << match.WarningText();
+
+    Player* taker = nullptr;
+    for (int frame = 0; frame < 600 && !taker; ++frame) {
+        match.Step();
+        for (int side : {0, 1})
+            for (Player* p : match.players(side))
+                if (IsIn(p, typeid(TakeKickOffMainState))) taker = p;
+    }
+    ASSERT_NE(taker, nullptr) << "nobody was sent to take the kick-off";
+    match.RunFor(2.0f);
+    KickOffIfTheTakerWaits(match, *taker);
+
+    // Who took the ball, who was passed to and then took it, over 20 s of play.
+    std::set<Player*> controllers;
+    std::set<Player*> receiving;
+    std::set<Player*> receivedAndControlled;
+    std::set<Player*> kickers;
+    float farthest = 0.0f;
+    for (int frame = 0; frame < static_cast<int>(20.0f / matchtest::kFrame); ++frame) {
+        match.Step();
+        for (int side : {0, 1})
+            for (Player* p : match.players(side)) {
+                if (IsIn(p, typeid(ReceiveBallMainState))) receiving.insert(p);
+                if (IsIn(p, typeid(KickBallMainState))) kickers.insert(p);
+                if (IsIn(p, typeid(ControlBallMainState))) {
+                    controllers.insert(p);
+                    if (receiving.count(p)) receivedAndControlled.insert(p);
+                }
+                if (!IsIn(p, typeid(ReceiveBallMainState))) receiving.erase(p);
+            }
+        const Vec3 ball = match.ball().NormalizedPosition();
+        farthest = std::max(farthest, std::hypot(ball.x, ball.z));
+    }
+    EXPECT_TRUE(match.warnings().empty()) << match.WarningText();
+    EXPECT_GE(controllers.size(), 3u) << "the ball changes feet";
+    EXPECT_GE(kickers.size(), 2u);
+    EXPECT_FALSE(receivedAndControlled.empty()) << "some pass found its man";
+    EXPECT_GT(farthest, 15.0f) << "play moves away from the centre spot";
+}
+
+} // namespace
+} // namespace infieldtest
