@@ -35,6 +35,7 @@
 #include "match/entities/SupportSpot.h"
 #include "match/entities/Team.h"
 #include "match/entities/TeamPlayer.h"
+#include "scenes/GameSetup.h"
 
 namespace infieldtest {
 
@@ -128,6 +129,9 @@ std::shared_ptr<const engine::AnimatorController> PlayerController() {
 } // namespace
 
 void InFieldScene::SetUp() {
+    // A test of the built match scene leaves the game's own services running; these scenes bring
+    // their own animation and input, and two of each would run every animator and sample input twice.
+    if (GameSetup::IsSetUp()) GameSetup::Shutdown();
     engine::Runtime::Reset();
     // A failing hook (a state that throws) and an animator parameter the controller lacks are both
     // reported as warnings; a test of the states expects none.

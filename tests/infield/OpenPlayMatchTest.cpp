@@ -16,6 +16,7 @@
 #include "match/entities/Ball.h"
 #include "match/entities/Pass.h"
 #include "match/entities/Player.h"
+#include "scenes/GameSetup.h"
 
 namespace infieldtest {
 namespace {
@@ -42,7 +43,13 @@ void KickOffIfTheTakerWaits(matchtest::MatchHarness& match, Player& taker) {
     taker.InFieldPlayerFSM()->ChangeState<GoToHomeMainState>();
 }
 
-TEST(OpenPlayMatchTest, TheBallGoesFromPlayerToPlayerWithoutAWarning) {
+// The game's services stay up after the harness goes; other tests here bring their own.
+class OpenPlayMatchTest : public ::testing::Test {
+protected:
+    void TearDown() override { GameSetup::Shutdown(); }
+};
+
+TEST_F(OpenPlayMatchTest, TheBallGoesFromPlayerToPlayerWithoutAWarning) {
     matchtest::MatchHarness match;
     ASSERT_TRUE(match.StartMatch()) << match.WarningText();
 
