@@ -1,5 +1,5 @@
 #pragma once
-#include "fsm/BHState.h"
+#include "match/ai/team/SetPieceMainState.h"
 #include "match/ai/team/cornerkick/DefendCornerKick.h"
 #include "match/ai/team/cornerkick/PrepareForCornerKick.h"
 #include "match/ai/team/cornerkick/TakeCornerKick.h"
@@ -7,7 +7,7 @@
 namespace team {
 
 // A corner, for either side: the taking team crosses, the other team defends its box.
-class CornerKickMainState : public BHState {
+class CornerKickMainState : public SetPieceMainState {
 public:
     void AddStates() override {
         AddState<DefendCornerKick>();

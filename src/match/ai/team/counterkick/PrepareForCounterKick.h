@@ -3,7 +3,11 @@
 
 namespace team {
 
-// Stops everybody and picks the attacking or the defending line-up.
-class PrepareForCounterKick : public BState {};
+// Stops every outfield player and picks the attacking line-up when our own keeper holds the ball, the
+// defending one otherwise.
+class PrepareForCounterKick : public BState {
+public:
+    void Enter() override;
+};
 
 } // namespace team

@@ -1,9 +1,21 @@
 #pragma once
 #include "fsm/BState.h"
 
+class Team;
+
 namespace team {
 
-// Waits for the other team's goal kick.
-class DefendGoalKick : public BState {};
+// Waits for the other side's goal kick, then defends.
+class DefendGoalKick : public BState {
+public:
+    void Enter() override;
+    void Exit() override;
+
+private:
+    void HandleOpponentTookGoalKick();
+
+    bool _isListening = false;
+    Team* _opponent = nullptr;
+};
 
 } // namespace team
