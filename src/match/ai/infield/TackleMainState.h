@@ -24,8 +24,9 @@ public:
 
     // Length of the slide.
     static constexpr float MaxTravelDistance = 3.0f;
-    // A slide that is blocked (by the man it tackles, say) ends after this long all the same.
-    static constexpr float MaxSlideTime = 1.5f;
+    // A slide that is blocked (head-on into the man it tackles, say) ends after this long all the
+    // same; a free slide takes well under a second.
+    static constexpr float MaxSlideTime = 1.0f;
     // The get-up normally ends about half a second after the slide; should its end never be reported
     // (an animator that cannot play it), the tackler gets up after this long anyway.
     static constexpr float MaxGetUpTime = 3.0f;

@@ -1,0 +1,121 @@
+#pragma once
+// A small match for the support, marking, tackling and set-piece states: ground, ball, both goals
+// (home at z = -45 facing up the pitch, away at z = +45 facing back), two teams without team machines,
+// each with its corner-kick regions and an (active) parent for support spots, and outfield players
+// made on demand the way the match makes them (controller, steering, support spot, machine host,
+// player animator with the animation-event relay, the hold and hand points, the four labels). The
+// tests stand in for the team: they raise its instructions on the players themselves, or call the
+// team's own hand-outs.
+//
+// The frame is fixed at 1/60 s and the random seed is fixed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/math/Math.h"
+#include "fsm/IFSM.h"
+#include "match/ai/infield/InFieldPlayerFSM.h"
+#include "match/entities/Player.h"
+
+class Ball;
+class Goal;
+class InGameTeamDto;
+class SupportSpot;
+class Team;
+
+namespace setpiecetest {
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+// The decision tick of every player in these scenes.
+inline constexpr float kAiTick = 0.5f;
+inline constexpr int kPlayerLayer = 9;
+inline constexpr int kGroundLayer = 8;
+
+struct PlayerOptions {
+    // Up the pitch for the home side (+z), down it for the away side, when not given.
+    std::optional<engine::Vec3> facing;
+    // The current home position; the player's own position when not given.
+    std::optional<engine::Vec3> home;
+    bool canJoinCornerKick = true;
+    bool withAnimator = true;
+};
+
+class SetPieceScene : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+public:
+    Player* AddHome(const engine::Vec3& position, PlayerOptions options = {});
+    Player* AddAway(const engine::Vec3& position, PlayerOptions options = {});
+    // A support spot of the team, under its support-spot parent.
+    SupportSpot* AddSupportSpot(Team& team, const engine::Vec3& position);
+
+    // Links team-mates and opponents and runs one frame: every machine enters its initial state.
+    void Start();
+    // Start, then the team's first word to everybody: wait.
+    void StartAndWait();
+
+    static void Frames(int count);
+    static void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+    // Steps until `done` holds, at most maxFrames; the frames stepped, or -1.
+    template <typename Pred>
+    static int FramesUntil(Pred&& done, int maxFrames = 600) {
+        for (int i = 1; i <= maxFrames; ++i) {
+            Frames(1);
+            if (done()) return i;
+        }
+        return -1;
+    }
+
+    static IFSM& Machine(const Player* player) { return *player->InFieldPlayerFSM(); }
+    template <typename Main>
+    static bool IsIn(const Player* player) {
+        return Machine(player).IsCurrentState<Main>();
+    }
+    // In main state Main with Sub as its current sub-state.
+    template <typename Main, typename Sub>
+    static bool IsIn(const Player* player) {
+        return Machine(player).IsCurrentState<Main>() &&
+               Machine(player).GetCurrentState<Main>()->template IsCurrentState<Sub>();
+    }
+    static std::string StateOf(const Player* player);
+    // Puts a player straight into a state the normal way (exit the current one, enter the new one).
+    template <typename State>
+    static void Enter(const Player* player) {
+        Machine(player).ChangeState<State>();
+    }
+
+    // Lays the ball at rest on the ground.
+    void PlaceBall(const engine::Vec3& position);
+    // Puts the ball at the player's feet, held by him, as ball control does.
+    void GiveBallTo(Player& player);
+    static bool IsShown(const PlayerInfoWidget* widget);
+
+    // Every warning logged while the test ran; the test fails on any left at the end.
+    std::vector<std::string> warnings;
+
+    Ball* ball = nullptr;
+    Goal* homeGoal = nullptr;
+    Goal* awayGoal = nullptr;
+    Team* home = nullptr;
+    Team* away = nullptr;
+    std::vector<Player*> homePlayers;
+    std::vector<Player*> awayPlayers;
+
+private:
+    Player* AddPlayer(Team& team, const engine::Vec3& position, const PlayerOptions& options);
+    Team* MakeTeam(const std::string& name, Goal* goal, float facing, std::shared_ptr<InGameTeamDto>& data);
+
+    std::shared_ptr<InGameTeamDto> _homeData;
+    std::shared_ptr<InGameTeamDto> _awayData;
+    engine::AnimationSystem _animation;
+    std::filesystem::path _prefsFolder;
+};
+
+} // namespace setpiecetest
