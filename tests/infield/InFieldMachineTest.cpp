@@ -87,10 +87,14 @@ struct WaitCase {
 
 class WaitReactionTest : public InFieldScene, public ::testing::WithParamInterface<WaitCase> {};
 
+// Entered: the player is in State, or was until State itself moved him on (a kick-off is taken on
+// entry, for one).
 template <typename State>
 void ExpectState(Player& player) {
-    const IState* current = player.InFieldPlayerFSM()->CurrentState();
-    EXPECT_TRUE(player.InFieldPlayerFSM()->IsCurrentState<State>()) << (current ? current->StateName() : "(none)");
+    const IFSM& machine = *player.InFieldPlayerFSM();
+    const IState* current = machine.CurrentState();
+    EXPECT_TRUE(machine.IsCurrentState<State>() || machine.IsPreviousState<State>())
+        << (current ? current->StateName() : "(none)");
 }
 
 TEST_P(WaitReactionTest, GoesToTheInstructedStateWithItsTarget) {

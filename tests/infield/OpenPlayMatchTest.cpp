@@ -8,13 +8,10 @@
 #include "support/MatchHarness.h"
 #include "engine/math/Math.h"
 #include "match/ai/infield/ControlBallMainState.h"
-#include "match/ai/infield/GoToHomeMainState.h"
 #include "match/ai/infield/InFieldPlayerFSM.h"
 #include "match/ai/infield/KickBallMainState.h"
 #include "match/ai/infield/ReceiveBallMainState.h"
-#include "match/ai/infield/TakeKickOffMainState.h"
 #include "match/entities/Ball.h"
-#include "match/entities/Pass.h"
 #include "match/entities/Player.h"
 #include "scenes/GameSetup.h"
 
@@ -28,21 +25,6 @@ bool IsIn(const Player* p, std::type_index type) {
     return p->InFieldPlayerFSM() && p->InFieldPlayerFSM()->IsCurrentState(type);
 }
 
-// Until the kick-off taker plays the ball himself, a test starts open play for him the way he would:
-// a short pass to a team-mate, then home.
-void KickOffIfTheTakerWaits(matchtest::MatchHarness& match, Player& taker) {
-    if (!IsIn(&taker, typeid(TakeKickOffMainState))) return;
-    Player* mate = taker.GetRandomTeamMemberInRadius(20.0f);
-    ASSERT_NE(mate, nullptr);
-    Ball& ball = match.ball();
-    const float power =
-        taker.ClampKickPower(taker.FindPower(ball.NormalizedPosition(), mate->Position(), taker.BallShortPassArriveVelocity()));
-    const float time = Player::TimeToTarget(ball.NormalizedPosition(), mate->Position(), power, ball.Friction());
-    taker.MakePass(::Pass(time, power, PassTypesEnum::Short, ball.NormalizedPosition(), mate->Position(), mate));
-    taker.OnTakeKickOff.Invoke();
-    taker.InFieldPlayerFSM()->ChangeState<GoToHomeMainState>();
-}
-
 // The game's services stay up after the harness goes; other tests here bring their own.
 class OpenPlayMatchTest : public ::testing::Test {
 protected:
@@ -53,16 +35,8 @@ TEST_F(OpenPlayMatchTest, TheBallGoesFromPlayerToPlayerWithoutAWarning) {
     matchtest::MatchHarness match;
     ASSERT_TRUE(match.StartMatch()) << match.WarningText();
 
-    Player* taker = nullptr;
-    for (int frame = 0; frame < 600 && !taker; ++frame) {
-        match.Step();
-        for (int side : {0, 1})
-            for (Player* p : match.players(side))
-                if (IsIn(p, typeid(TakeKickOffMainState))) taker = p;
-    }
-    ASSERT_NE(taker, nullptr) << "nobody was sent to take the kick-off";
-    match.RunFor(2.0f);
-    KickOffIfTheTakerWaits(match, *taker);
+    // The kick-off and then open play.
+    match.RunFor(3.0f);
 
     // Who took the ball, who was passed to and then took it, over 20 s of play.
     std::set<Player*> controllers;
