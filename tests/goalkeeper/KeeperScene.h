@@ -44,6 +44,25 @@ struct KeeperOptions {
     float reach = 1.0f;
 };
 
+// Counts what the keeper reports to his team.
+struct KeeperReports {
+    int gainedControlOfBall = 0;
+    int punchedBall = 0;
+    int putBallBackIntoPlay = 0;
+    std::vector<Player*> controlledBall;
+
+    void Listen(Player& keeper) {
+        keeper.OnGoalKeeperGainedControlOfBall.Add<&KeeperReports::GainedControlOfBall>(this);
+        keeper.OnPunchBall.Add<&KeeperReports::PunchedBall>(this);
+        keeper.OnPutBallBackIntoPlay.Add<&KeeperReports::PutBallBackIntoPlay>(this);
+        keeper.OnControlBall.Add<&KeeperReports::ControlledBall>(this);
+    }
+    void GainedControlOfBall() { ++gainedControlOfBall; }
+    void PunchedBall() { ++punchedBall; }
+    void PutBallBackIntoPlay() { ++putBallBackIntoPlay; }
+    void ControlledBall(Player* player) { controlledBall.push_back(player); }
+};
+
 class KeeperScene : public ::testing::Test {
 public:
     static void Frames(int count);
@@ -80,8 +99,8 @@ protected:
     }
     template <typename Main, typename Sub>
     bool IsIn() const {
-        Main* main = Machine().GetCurrentState<Main>();
-        return main && main->template IsCurrentState<Sub>();
+        if (!Machine().IsCurrentState<Main>()) return false;
+        return Machine().GetCurrentState<Main>()->template IsCurrentState<Sub>();
     }
     template <typename State>
     State* StateOf() const {

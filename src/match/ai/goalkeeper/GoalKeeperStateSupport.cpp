@@ -16,6 +16,8 @@ namespace {
 // The walk blend's smoothing time and the fixed step it is advanced by.
 constexpr float kDampTime = 0.1f;
 constexpr float kDampStep = 0.1f;
+// Slower than this the ball is as good as stopped.
+constexpr float kMinApproachSpeed = 0.5f;
 } // namespace
 
 Player& OwnerOf(const IState& state) { return *state.GetSuperMachine<GoalKeeperFSM>()->Owner; }
@@ -79,6 +81,12 @@ void PlaceBallAt(Ball& ball, const engine::Transform* point) {
     engine::Transform& ballTransform = ball.transform();
     ballTransform.SetPosition(point->position());
     ballTransform.SetRotation(point->rotation());
+}
+
+bool IsBallComingTowards(const Ball& ball, const engine::Vec3& point) {
+    const engine::Vec3 velocity = Flat(ball.Velocity());
+    if (engine::Vector3::SqrMagnitude(velocity) < kMinApproachSpeed * kMinApproachSpeed) return false;
+    return engine::Vector3::Dot(velocity, Flat(point) - ball.NormalizedPosition()) > 0.0f;
 }
 
 float SignOrZero(float value) {

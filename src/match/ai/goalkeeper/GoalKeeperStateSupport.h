@@ -73,6 +73,11 @@ void MoveKeeperTowards(Player& keeper, const engine::Vec3& target, float maxStep
 // The ball sits in (or at) the given point: its position and rotation.
 void PlaceBallAt(Ball& ball, const engine::Transform* point);
 
+// Whether the ball, over the ground, is still moving towards `point` at a walking pace or more. A
+// struck ball slows in the air, so it reaches a save later than its kick speed says; a keeper waiting
+// for it holds on while it is still on its way.
+bool IsBallComingTowards(const Ball& ball, const engine::Vec3& point);
+
 // The point with y = 0.
 inline engine::Vec3 Flat(const engine::Vec3& v) { return {v.x, 0.0f, v.z}; }
 // 1, -1 or 0.

@@ -44,11 +44,6 @@ void HoldBall::Execute() {
     const float deltaTime = engine::Time::deltaTime;
     waitTime -= deltaTime;
 
-    if (Ball* ball = TheBall()) {
-        if (const engine::Transform* rightHand = owner.BallRightHand()) ball->transform().SetPosition(rightHand->position());
-        if (const engine::Transform* leftHand = owner.BallLeftHand()) ball->transform().SetRotation(leftHand->rotation());
-    }
-
     if (IsInGoalMouth(owner)) {
         if (!_isSteering) {
             // Walk out of the goal mouth before letting the ball go.
@@ -65,6 +60,12 @@ void HoldBall::Execute() {
     } else if (_isSteering) {
         ResetTrigger(owner, anim::TendGoal);
         SetTrigger(owner, anim::Idle);
+    }
+
+    // Where his hands are now that he has moved.
+    if (Ball* ball = TheBall()) {
+        if (const engine::Transform* rightHand = owner.BallRightHand()) ball->transform().SetPosition(rightHand->position());
+        if (const engine::Transform* leftHand = owner.BallLeftHand()) ball->transform().SetRotation(leftHand->rotation());
     }
 
     if (waitTime <= 0.0f) RootOf(*this).ChangeState<PutBallBackIntoPlayMainState>();

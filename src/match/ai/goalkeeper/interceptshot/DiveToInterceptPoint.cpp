@@ -58,6 +58,7 @@ void DiveToInterceptPoint::Enter() {
     _hasGrabbedBall = false;
     _hasSavedBall = false;
     _hasTimedOut = false;
+    _hasGivenUp = false;
     _initHandWeight = 1.0f;
     _waitTime = _timeOfBallToInitialBallInterceptPoint + GiveUpMargin;
     // The dive itself carries the keeper; a walk left over from tending the goal would pull him off
@@ -85,6 +86,8 @@ void DiveToInterceptPoint::Enter() {
     SetBool(owner, anim::IsBallCatchable, _isBallCatchable);
     SetFloat(owner, anim::Height, _animatorHeightValue);
     SetFloat(owner, anim::Turn, _turn);
+    // An "Exit" left over from a dive that never started would cut this one short.
+    ResetTrigger(owner, anim::Exit);
     SetTrigger(owner, anim::Dive);
 }
 
@@ -112,8 +115,10 @@ void DiveToInterceptPoint::Execute() {
         owner.IsBallWithinControllableDistance(_initialBallInterceptPoint, ball->NormalizedPosition()) &&
         owner.IsBallWithinControllableDistance(_finalBallInterceptPoint, owner.Position());
 
+    // Out of time, unless the ball is late but still on its way to him.
+    const bool isOutOfTime = _waitTime <= 0.0f && (_hasGivenUp || !IsBallComingTowards(*ball, _initialBallInterceptPoint));
     bool timedOutNow = false;
-    if (_waitTime <= 0.0f && !_hasGrabbedBall && !_hasSavedBall) {
+    if (isOutOfTime && !_hasGrabbedBall && !_hasSavedBall) {
         _hasTimedOut = true;
         timedOutNow = true;
         RootOf(*this).ChangeState<GoToHomeMainState>();
@@ -146,6 +151,7 @@ void DiveToInterceptPoint::Execute() {
     if ((x > MaxDiveX || x < -MaxDiveX) && !_hasGrabbedBall) {
         _waitTime = -1.0f;
         _hasSavedBall = false;
+        _hasGivenUp = true;
     }
 }
 

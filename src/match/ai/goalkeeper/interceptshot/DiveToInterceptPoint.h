@@ -9,6 +9,8 @@ namespace goalkeeper {
 
 // Dives to the meeting point, catching or punching the ball.
 //
+// The dive is timed by the ball's kick speed; a ball that is late because it slowed in the air but is
+// still coming is waited for, a ball that has stopped or gone past is not.
 // The dive covers at most the keeper's dive distance; the ball can be caught only when his reach
 // makes up the rest and it is no faster than a keeper can hold, otherwise it is parried. The dive
 // stands still while the match clock shows minute 44 (the last minute before the interval, when no
@@ -47,6 +49,8 @@ private:
     bool _hasSavedBall = false;
     bool _isBallCatchable = false;
     bool _hasTimedOut = false;
+    // Thrown wide of the goal: no waiting for a late ball.
+    bool _hasGivenUp = false;
     float _animatorHeightValue = 0.0f;
     float _initDistOfBallToBallInterceptPoint = 0.0f;
     float _initHandWeight = 1.0f;

@@ -65,8 +65,9 @@ void MoveToInterceptPoint::Execute() {
         }
         if (_isCountingDown) {
             _waitTime -= deltaTime;
-            // The ball went past or never came: back to tending the goal.
-            if (_waitTime <= 0.0f) {
+            // The ball went past or never came (a late one still on its way is waited for): back
+            // to tending the goal.
+            if (_waitTime <= 0.0f && !(ball && IsBallComingTowards(*ball, _initialBallInterceptPoint))) {
                 RootOf(*this).ChangeState<ProtectGoalMainState>();
                 return;
             }
