@@ -82,6 +82,9 @@ MatchHarness::MatchHarness(const Options& options) : _options(options) {
 
 MatchHarness::~MatchHarness() {
     engine::Runtime::Reset();
+    // The game's services go with the harness, so a later small-scene test does not run a second
+    // animation or input system beside its own.
+    GameSetup::Shutdown();
     engine::PlayerPrefs::UseFile(_previousPrefsFile);
     engine::Debug::SetSink(_previousSink);
     std::error_code ignored;
