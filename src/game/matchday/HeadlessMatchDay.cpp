@@ -1,15 +1,20 @@
 #include "game/matchday/HeadlessMatchDay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "fsm/IFSM.h"
 #include "game/data/InGameTeamDto.h"
 #include "game/matchday/MatchEventRecorder.h"
+#include "match/ai/team/TeamFSM.h"
 #include "match/entities/Team.h"
 #include "match/management/MatchManager.h"
 #include "match/management/MatchManagerFSM.h"
@@ -32,6 +37,40 @@ const IState* LeafState(const MatchManager& manager) {
     return leaf;
 }
 
+// "AttackMainState", "KickOffMainState/TakeKickOff": a team machine's current states, outermost first.
+std::string StatePath(const IFSM* machine) {
+    std::string path;
+    while (machine) {
+        const IState* state = machine->CurrentState();
+        if (!state) break;
+        if (!path.empty()) path += '/';
+        path += engine::ShortTypeName(typeid(*state));
+        machine = dynamic_cast<const IFSM*>(state);
+    }
+    return path.empty() ? "no state" : path;
+}
+
+// Where both teams' machines are, for a match that stopped moving.
+std::string TeamStates(const MatchManager& manager) {
+    std::string text;
+    for (const Team* team : {manager.TeamAway, manager.TeamHome}) {
+        if (!team) continue;
+        const std::string name = team->TeamData() ? team->TeamData()->ShortName() : team->gameObject().name;
+        text += (text.empty() ? "" : ", ") + name + " in " + StatePath(team->GetComponent<TeamFSM>());
+    }
+    return text;
+}
+
+// The wall clock a headless match reads: a fixed moment plus the game time played, so the game's
+// rare reads of the time of day (the kick-off pass draws its receiver from the clock's millisecond)
+// come out the same on every run.
+std::chrono::system_clock::time_point SimulatedWallClock() {
+    constexpr std::chrono::seconds kStartOfPlay{1704067200}; // 2024-01-01 00:00:00 UTC
+    const auto played = std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(engine::Time::timeAsDouble));
+    return std::chrono::system_clock::time_point(kStartOfPlay) + played;
+}
+
 bool IsKickOff(const char* restart) { return restart && std::strcmp(restart, "kick-off") == 0; }
 
 std::string Seconds(double seconds) {
@@ -50,6 +89,7 @@ HeadlessMatchDay::HeadlessMatchDay(const Options& options) : _options(options) {
 HeadlessMatchDay::~HeadlessMatchDay() {
     StopListening();
     if (_sinkInstalled) engine::Debug::SetSink(_previousSink);
+    if (_clockInstalled) engine::Clock::SetSource({});
 }
 
 float HeadlessMatchDay::TimeLimitSeconds() const {
@@ -70,6 +110,8 @@ void HeadlessMatchDay::Begin() {
     _finished = false;
     _begun = false;
     _pendingTouch = _pendingSecondHalf = _pendingExtraTime = false;
+    engine::Clock::SetSource(&SimulatedWallClock);
+    _clockInstalled = true;
     if (!_sinkInstalled) {
         _previousSink = engine::Debug::SetSink(
             [this](engine::LogKind kind, const std::string& message) { CaptureWarning(kind, message); });
@@ -185,7 +227,7 @@ void HeadlessMatchDay::Watch(MatchManager& manager) {
     if (awaited && !IsKickOff(awaited) && now - _awaitedSince >= _options.setPieceWaitSeconds) {
         End(MatchDayEnd::SetPieceNotPlayed, MatchDayEventKind::SetPieceNotPlayed, awaited);
     } else if (now - _lastProgressAt >= _options.stallSeconds) {
-        const std::string where = manager.CurrentStateName();
+        const std::string where = manager.CurrentStateName() + "; teams: " + TeamStates(manager);
         End(MatchDayEnd::Stalled, MatchDayEventKind::Stalled,
             IsKickOff(awaited) ? "the kick-off was not taken within " + Seconds(_options.stallSeconds) + " (" + where + ")"
                                : "no clock tick or change of state for " + Seconds(_options.stallSeconds) + " in " + where);

@@ -21,7 +21,9 @@ class MatchManager;
 // one that runs past a hard limit of simulated time ends as TimeLimit.
 //
 // GameSetup::Run must have registered the match scene (with both sides computer-controlled for a
-// match without a player). While it lives, the game's warnings go into the report, not to stderr.
+// match without a player). From Begin until it goes, the game's warnings go into the report, not to
+// stderr, and the wall clock the game reads is the simulated one (a fixed moment plus the game time),
+// so nothing in a match depends on when it is played; the system clock comes back afterwards.
 class HeadlessMatchDay {
 public:
     struct Options {
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<MatchEventRecorder> _recorder;
     engine::Debug::Sink _previousSink;
     bool _sinkInstalled = false;
+    bool _clockInstalled = false;
     bool _begun = false;
     bool _finished = false;
 
