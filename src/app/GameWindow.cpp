@@ -1,0 +1,199 @@
+#include "app/GameWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "app/GameWindowMatchDay.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/ImGuiLayer.h"
+#include "game/render/MatchDrawer.h"
+#include "game/render/TouchControls.h"
+#include "scenes/GameSetup.h"
+#include "scenes/MatchSceneNames.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kScreenshotFrameSeconds = 1.0f / 60.0f;
+
+bool IsIndex(const std::string& text) {
+    return !text.empty() && text.size() < 6 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Everything the window owns, made in order and torn down in reverse (the GL objects before the
+// context, the input source before the input system forgets it).
+class GameWindowSession {
+public:
+    explicit GameWindowSession(const Options& options) : _options(options) {}
+    ~GameWindowSession();
+
+    int Run();
+
+private:
+    int Start(std::string& sceneName);
+    void PumpEvents();
+    int Finish();
+
+    const Options& _options;
+    std::unique_ptr<engine::Window> _window;
+    std::unique_ptr<engine::Renderer> _renderer;
+    std::unique_ptr<engine::ImGuiLayer> _overlay;
+    std::unique_ptr<engine::RenderSystem> _renderSystem;
+    std::unique_ptr<MatchDrawer> _drawer;
+    std::unique_ptr<engine::SdlInputSource> _input;
+    std::unique_ptr<GameWindowMatchDay> _matchDay;
+    TouchControls* _controls = nullptr;
+    bool _inputAdded = false;
+};
+
+GameWindowSession::~GameWindowSession() {
+    if (_inputAdded) GameSetup::Input().RemoveSource(_input.get());
+    _input.reset();
+    _matchDay.reset();
+    engine::Runtime::Reset();
+    _renderSystem.reset();
+    _drawer.reset();
+    _overlay.reset();
+    _renderer.reset();
+    _window.reset();
+    GameSetup::Shutdown();
+}
+
+int GameWindowSession::Start(std::string& sceneName) {
+    GameSetupOptions setup;
+    setup.headless = false;
+    setup.bothSidesComputerControlled = _options.spectate;
+    setup.persistentDataDir = _options.dataDir;
+    if (!_options.tablesDir.empty()) setup.dataFolder = _options.tablesDir;
+    GameSetup::Run(setup);
+
+    std::string error;
+    sceneName = ResolveSceneName(_options.scene, error);
+    if (sceneName.empty()) {
+        std::fprintf(stderr, "brennicup: %s\n", error.c_str());
+        return 2;
+    }
+
+    engine::WindowSettings settings;
+    // A capture should not wait for a display's refresh between frames.
+    settings.vsync = _options.screenshotFile.empty();
+    _window = engine::Window::Open(settings, error);
+    if (!_window) {
+        std::fprintf(stderr, "brennicup: %s\n", error.c_str());
+        return 1;
+    }
+    _renderer = std::make_unique<engine::Renderer>();
+    _overlay = std::make_unique<engine::ImGuiLayer>(*_window);
+    _renderSystem = std::make_unique<engine::RenderSystem>(*_window, *_renderer, _overlay.get());
+    _drawer = std::make_unique<MatchDrawer>(*_renderer);
+    _renderSystem->AddDrawer(_drawer.get());
+
+    _input = std::make_unique<engine::SdlInputSource>(_window->width(), _window->height());
+    _input->OpenConnectedControllers();
+    GameSetup::Input().AddSource(_input.get());
+    _inputAdded = true;
+    // Nobody to steer when the computer plays both sides.
+    if (!_options.spectate) {
+        _controls = TouchControls::Create(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
+        _drawer->SetTouchControls(_controls);
+    }
+    return 0;
+}
+
+void GameWindowSession::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        _overlay->ProcessEvent(event);
+        if (_window->HandleEvent(event)) {
+            _input->SetScreenSize(_window->width(), _window->height());
+            if (_controls)
+                _controls->Layout(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
+        }
+        _input->HandleEvent(event);
+    }
+}
+
+int GameWindowSession::Run() {
+    std::string sceneName;
+    if (const int failed = Start(sceneName)) return failed;
+
+    const bool match = sceneName == MatchSceneNames::Scene;
+    if (match) {
+        _matchDay = std::make_unique<GameWindowMatchDay>(_drawer->hud(), _options.spectate);
+        _matchDay->StoreKitChoices(GameSetup::Data());
+    }
+    engine::SceneManager::LoadSceneNow(sceneName);
+
+    const bool capturing = !_options.screenshotFile.empty();
+    auto last = std::chrono::steady_clock::now();
+    int frames = 0;
+    while (!_window->closeRequested()) {
+        PumpEvents();
+        if (_window->closeRequested()) break;
+        const auto now = std::chrono::steady_clock::now();
+        const float real = std::chrono::duration<float>(now - last).count();
+        last = now;
+        const float frameSeconds = capturing ? kScreenshotFrameSeconds : std::clamp(real, 0.0f, engine::Time::maximumDeltaTime);
+        engine::Runtime::Step(frameSeconds);
+        ++frames;
+        // The match is set up once its scene has run a frame, as the match day does it.
+        if (match && frames == 1) _matchDay->Begin(GameSetup::Data());
+        if (_matchDay) _matchDay->AfterFrame();
+        if (capturing && frames >= _options.frames) return Finish();
+        _window->SwapBuffers();
+    }
+    return 0;
+}
+
+int GameWindowSession::Finish() {
+    const engine::Image picture =
+        engine::ScreenCapture::CaptureBackBuffer(_window->drawableWidth(), _window->drawableHeight());
+    std::string error;
+    if (!engine::ImageFile::WritePng(picture, _options.screenshotFile, error)) {
+        std::fprintf(stderr, "brennicup: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::string ResolveSceneName(const std::string& requested, std::string& error) {
+    if (requested.empty()) return MatchSceneNames::Scene;
+    if (engine::SceneManager::HasScene(requested)) return requested;
+    if (IsIndex(requested)) {
+        const int index = std::stoi(requested);
+        if (engine::SceneManager::HasScene(index)) return engine::SceneManager::SceneNameOf(index);
+        error = "there is no scene with build index " + requested;
+        return {};
+    }
+    error = "there is no scene named '" + requested + "' (try GameOnScene)";
+    return {};
+}
+
+int RunGameWindow(const Options& options) {
+    try {
+        GameWindowSession session(options);
+        return session.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brennicup: %s\n", e.what());
+        return 1;
+    }
+}
+
+} // namespace app

@@ -1,0 +1,60 @@
+#include "game/render/BallPainter.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/render/MatchTextures.h"
+#include "match/entities/Ball.h"
+#include "scenes/MatchSceneLayout.h"
+
+using engine::Mat4;
+using engine::Vec3;
+using engine::Vec4;
+
+namespace {
+constexpr float kShadeLift = 0.016f;
+constexpr float kShownScale = 1.7f;
+constexpr engine::Color kTrail{1.0f, 1.0f, 0.95f, 0.55f};
+} // namespace
+
+BallPainter::BallPainter(engine::Renderer& renderer) {
+    _texture = renderer.CreateTexture(MatchTextures::Ball(), {true, true, false});
+}
+
+float BallPainter::ShadeStrength(float height) { return std::clamp(0.7f - 0.05f * height, 0.15f, 0.7f); }
+
+void BallPainter::Draw(engine::Renderer& renderer, const Ball& ball) {
+    if (!ball.gameObject().activeInHierarchy()) return;
+    const float radius = ball.Radius() > 0.0f ? ball.Radius() : MatchSceneLayout::BallRadius;
+    // Drawn larger than it is, as television graphics do, so it reads from the stand camera; it still
+    // sits on the grass where the real one touches it.
+    const float shown = radius * kShownScale;
+    const Vec3 centre = ball.Centre() + Vec3{0.0f, shown - radius, 0.0f};
+    // The model carries the spin; the ball's own object only moves.
+    const engine::GameObject* model = ball.BallModel();
+    const engine::Quat spin = model ? model->transform().rotation() : ball.transform().rotation();
+    Mat4 m = glm::mat4_cast(spin) * glm::scale(Mat4(1.0f), Vec3{shown});
+    m[3] = Vec4(centre, 1.0f);
+    renderer.Draw(renderer.Mesh(engine::BuiltInMesh::Sphere), m, {1, 1, 1, 1}, {.texture = _texture, .shininess = 0.5f});
+
+    const float height = std::max(centre.y - shown, 0.0f);
+    Mat4 shade(shown * (1.4f + 0.1f * height));
+    shade[3] = Vec4(centre.x, kShadeLift, centre.z, 1.0f);
+    renderer.Draw(renderer.Mesh(engine::BuiltInMesh::Disc), shade, {1, 1, 1, ShadeStrength(height)},
+                  {.texture = renderer.Texture(engine::BuiltInTexture::RadialShade), .lighting = 0.0f,
+                   .transparent = true});
+
+    if (const engine::TrailRenderer* trail = ball.trailRenderer) {
+        const int count = std::min<int>(trail->positionCount(), static_cast<int>(_trailPoints.size()));
+        for (int i = 0; i < count; ++i) {
+            _trailPoints[static_cast<std::size_t>(i)] = trail->GetPosition(i);
+            _trailWidths[static_cast<std::size_t>(i)] = trail->WidthAt(i);
+        }
+        if (count >= 2)
+            renderer.DrawRibbon({_trailPoints.data(), static_cast<std::size_t>(count)},
+                                {_trailWidths.data(), static_cast<std::size_t>(count)}, kTrail);
+    }
+}

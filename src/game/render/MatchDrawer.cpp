@@ -1,0 +1,45 @@
+#include "game/render/MatchDrawer.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/render/BallPainter.h"
+#include "game/render/PlayerPainter.h"
+#include "game/render/StadiumPainter.h"
+#include "game/render/TouchControls.h"
+#include "match/entities/Ball.h"
+#include "match/management/CameraController.h"
+
+MatchDrawer::MatchDrawer(engine::Renderer& renderer)
+    : _stadium(std::make_unique<StadiumPainter>(renderer)), _players(std::make_unique<PlayerPainter>(renderer)),
+      _ball(std::make_unique<BallPainter>(renderer)) {}
+
+MatchDrawer::~MatchDrawer() = default;
+
+void MatchDrawer::SetTouchControls(TouchControls* controls) { _controls = controls; }
+
+engine::RenderCamera MatchDrawer::CameraFor(const MatchSceneView& view) {
+    engine::RenderCamera camera;
+    camera.verticalFieldOfView = kVerticalFieldOfView;
+    camera.nearClip = 1.0f;
+    camera.farClip = 600.0f;
+    if (const CameraController* controller = view.camera()) {
+        camera.position = controller->transform().position();
+        camera.rotation = controller->transform().rotation();
+    }
+    return camera;
+}
+
+void MatchDrawer::DrawScene(engine::Renderer& renderer) {
+    if (!_view.Refresh()) {
+        _hud.Watch(nullptr);
+        return;
+    }
+    _hud.Watch(_view.manager());
+    renderer.SetCamera(CameraFor(_view));
+    _stadium->Draw(renderer, _view);
+    _players->Draw(renderer, _view);
+    if (const Ball* ball = _view.ball()) _ball->Draw(renderer, *ball);
+}
+
+void MatchDrawer::DrawOverlay(const engine::Renderer& renderer) { _hud.Draw(renderer, _view, _controls.Get()); }

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class Renderer;
+}
+class MatchManager;
+class MatchSceneView;
+class TouchControls;
+
+// The heads-up display over the match, drawn with the immediate-mode overlay: the score line and the
+// clock, the match's broadcast messages ("Kick Off", a goal, a restart) while the match shows them,
+// the radar of both teams and the ball when it is on, the labels over the players (names, the marker
+// of the player in control, the recovery meter), the on-screen stick and buttons where their input
+// components listen, and a prompt the match day may put up ("touch to continue").
+class MatchHud {
+public:
+    MatchHud() = default;
+    ~MatchHud();
+    MatchHud(const MatchHud&) = delete;
+    MatchHud& operator=(const MatchHud&) = delete;
+
+    // Listens to this match manager's broadcast messages (and stops listening to the previous one).
+    void Watch(MatchManager* manager);
+
+    void Draw(const engine::Renderer& renderer, const MatchSceneView& view, const TouchControls* controls);
+
+    bool radarOn() const { return _radarOn; }
+    void SetRadarOn(bool on) { _radarOn = on; }
+    const std::string& prompt() const { return _prompt; }
+    void SetPrompt(std::string text) { _prompt = std::move(text); }
+    // The message being broadcast now; empty between broadcasts.
+    const std::string& broadcastMessage() const { return _message; }
+
+    // Where a point of the pitch shows on the radar, as a share of the radar's width and height from
+    // its top-left corner: the radar is the pitch as the camera sees it, the far touch line at the
+    // top and the home goal on the left. Points beyond the lines are kept on its edge.
+    static engine::Vec2 RadarPoint(const engine::Vec3& world);
+
+private:
+    void BroadcastStarted(std::string message) { _message = std::move(message); }
+    void BroadcastFinished() { _message.clear(); }
+    void StopWatching();
+
+    void DrawScore(const MatchSceneView& view);
+    void DrawBroadcast() const;
+    void DrawRadar(const MatchSceneView& view) const;
+    void DrawLabels(const engine::Renderer& renderer, const MatchSceneView& view) const;
+    void DrawControls(const TouchControls& controls) const;
+    void DrawPrompt() const;
+
+    engine::Ref<MatchManager> _watched;
+    std::string _message;
+    std::string _prompt;
+    bool _radarOn = true;
+    int _shownHomeGoals = -1, _shownAwayGoals = -1;
+    const void* _shownHomeData = nullptr;
+    const void* _shownAwayData = nullptr;
+    std::string _scoreText;
+};

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/animation/HumanoidPose.h"
+#include "engine/render/Renderer.h"
+#include "game/render/KitPalette.h"
+#include "game/render/PlayerFigure.h"
+
+class MatchSceneView;
+class Player;
+
+// Draws the footballers: each one's figure laid over the joints the animator posed this frame, in
+// his kit (the kit texture's colours times the body's tint), a goalkeeper in his own kit with gloves,
+// a soft shade on the grass under him, and on the grass the ring of the player the user steers and
+// the arrow of the way the stick points.
+class PlayerPainter {
+public:
+    struct Look {
+        KitLook kit;
+        engine::Color skin{0.85f, 0.66f, 0.52f, 1};
+        engine::Color hair{0.15f, 0.10f, 0.06f, 1};
+        engine::Color hands{0.85f, 0.66f, 0.52f, 1};
+        engine::Color boots{0.08f, 0.08f, 0.09f, 1};
+    };
+    // How a player looks: his kit texture and body tint, his gloves, and a skin and hair tone that is
+    // the same every frame (from his side and his place in the team).
+    static Look LookOf(const Player& player, int seed);
+    static engine::Color PartColour(const Look& look, PlayerFigure::Part part);
+
+    explicit PlayerPainter(engine::Renderer& renderer);
+    void Draw(engine::Renderer& renderer, const MatchSceneView& view);
+
+private:
+    void DrawPlayer(engine::Renderer& renderer, const Player& player, int seed);
+    void DrawMarkers(engine::Renderer& renderer, const Player& player);
+
+    engine::MeshHandle _ring = -1, _arrow = -1;
+    engine::BonePositions _bones{};
+    PlayerFigure _figure;
+};
