@@ -64,8 +64,9 @@ void HoldBall::Execute() {
 
     // Where his hands are now that he has moved.
     if (Ball* ball = TheBall()) {
-        if (const engine::Transform* rightHand = owner.BallRightHand()) ball->transform().SetPosition(rightHand->position());
-        if (const engine::Transform* leftHand = owner.BallLeftHand()) ball->transform().SetRotation(leftHand->rotation());
+        engine::Transform& held = ball->transform();
+        if (const engine::Transform* rightHand = owner.BallRightHand()) held.SetPosition(rightHand->position());
+        if (const engine::Transform* leftHand = owner.BallLeftHand()) held.SetRotation(leftHand->rotation());
     }
 
     if (waitTime <= 0.0f) RootOf(*this).ChangeState<PutBallBackIntoPlayMainState>();

@@ -29,8 +29,8 @@ void CheckIfIShouldDiveOrMoveToInterceptPoint::Enter() {
     _normalizedPlayerPosition = Flat(owner.Position());
 
     // Where the ball's path over the ground passes nearest the keeper.
-    _initialBallInterceptPoint =
-        Player::GetPointOrthogonalToLine(_normalizedBallInitialPosition, _normalizedShotTarget, _normalizedPlayerPosition);
+    _initialBallInterceptPoint = Player::GetPointOrthogonalToLine(_normalizedBallInitialPosition, _normalizedShotTarget,
+                                                                  _normalizedPlayerPosition);
     _initDistOfBallToBallInterceptPoint =
         engine::Vector3::Distance(_normalizedBallInitialPosition, _initialBallInterceptPoint);
     _timeOfBallToInitialBallInterceptPoint =

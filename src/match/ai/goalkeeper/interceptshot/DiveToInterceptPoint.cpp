@@ -116,7 +116,8 @@ void DiveToInterceptPoint::Execute() {
         owner.IsBallWithinControllableDistance(_finalBallInterceptPoint, owner.Position());
 
     // Out of time, unless the ball is late but still on its way to him.
-    const bool isOutOfTime = _waitTime <= 0.0f && (_hasGivenUp || !IsBallComingTowards(*ball, _initialBallInterceptPoint));
+    const bool isOutOfTime =
+        _waitTime <= 0.0f && (_hasGivenUp || !IsBallComingTowards(*ball, _initialBallInterceptPoint));
     bool timedOutNow = false;
     if (isOutOfTime && !_hasGrabbedBall && !_hasSavedBall) {
         _hasTimedOut = true;
