@@ -97,6 +97,8 @@ TEST_P(TendingPosition, StandsBetweenBallAndGoal) {
     EXPECT_LE(GroundDistance(keeper->Position(), c.expected), 0.1f) << Show(keeper->Position());
     EXPECT_FALSE(keeper->RPGMovement()->Steer);
     EXPECT_TRUE(IsIn<ProtectGoalMainState>()) << StateName();
+    // Facing the ball, though he came from standing still.
+    EXPECT_TRUE(keeper->IsInfrontOfPlayer(ball->NormalizedPosition(), 5.0f));
 }
 
 INSTANTIATE_TEST_SUITE_P(

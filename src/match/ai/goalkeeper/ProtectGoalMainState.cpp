@@ -53,6 +53,8 @@ void ProtectGoalMainState::Enter() {
     _steeringTarget = owner.Position();
     RPGMovement& steering = SteeringOf(owner);
     steering.SetSteeringOff();
+    // He keeps his face to the ball, also when he comes here from standing still (a corner against).
+    steering.SetTrackingOn();
     steering.Speed = owner.TendGoalSpeed();
     owner.OnBecameTheClosestPlayerToBall.Add<&ProtectGoalMainState::HandleBecameTheClosestPlayerToBall>(this);
     owner.OnShotTaken.Add<&ProtectGoalMainState::HandleShotTaken>(this);
