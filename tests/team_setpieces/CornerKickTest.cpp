@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "match/ai/infield/ControlBallMainState.h"
+#include "match/ai/infield/GoToHomeMainState.h"
 #include "match/ai/team/AttackMainState.h"
 #include "match/ai/team/CornerKickMainState.h"
 #include "match/ai/team/DefendMainState.h"
@@ -65,9 +66,11 @@ protected:
         EXPECT_EQ(told.count, 1);
         return taker;
     }
+    // The test crosses for the taker: he reports the kick, then heads home.
     static void Cross(Player& taker, float ballTime, const Vec3& target) {
         ActionUtility::Invoke_Action(ballTime, std::optional<Vec3>(target), static_cast<Player*>(nullptr),
                                      taker.OnTakeCornerKick);
+        taker.InFieldPlayerFSM()->ChangeState<infield::GoToHomeMainState>();
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "common/ActionUtility.h"
 #include "common/PlayerTypes.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -154,6 +155,9 @@ void SetPieceTest::SetUp() {
 
     engine::SceneManager::CreateScene("Test");
     engine::Random::InitState(kSeed);
+    // Kick-offs and restart passes reseed the shared generator from the wall clock; a fixed clock keeps
+    // every run the same.
+    engine::Clock::SetSource([] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(1234)); });
 
     GameObject* ballObject = GameObject::Create("Ball");
     ballObject->tag = "Ball";
@@ -189,6 +193,7 @@ void SetPieceTest::SetUp() {
 
 void SetPieceTest::TearDown() {
     engine::Runtime::Reset();
+    engine::Clock::SetSource({});
     engine::Debug::SetSink(nullptr);
     engine::PlayerPrefs::DeleteAll();
     engine::PlayerPrefs::UseFile("");
