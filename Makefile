@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench sanitize fuzz clean
+.PHONY: deps configure build run test test-window bench sanitize fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -21,6 +21,10 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE window
+
+# The tests that open the game's window, on a virtual display.
+test-window: build
+	xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -L window
 
 bench: build
 	for b in $(BUILD_DIR)/bench/bench_*; do $$b; done

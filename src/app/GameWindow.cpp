@@ -75,8 +75,9 @@ GameWindowSession::~GameWindowSession() {
 }
 
 int GameWindowSession::Start(std::string& sceneName) {
+    // Silent first: a scene that does not exist is refused before the sound device is opened.
     GameSetupOptions setup;
-    setup.headless = false;
+    setup.headless = true;
     setup.bothSidesComputerControlled = _options.spectate;
     setup.persistentDataDir = _options.dataDir;
     if (!_options.tablesDir.empty()) setup.dataFolder = _options.tablesDir;
@@ -87,6 +88,11 @@ int GameWindowSession::Start(std::string& sceneName) {
     if (sceneName.empty()) {
         std::fprintf(stderr, "brennicup: %s\n", error.c_str());
         return 2;
+    }
+    // A capture run stays silent: nobody listens.
+    if (_options.screenshotFile.empty()) {
+        setup.headless = false;
+        GameSetup::Run(setup);
     }
 
     engine::WindowSettings settings;
