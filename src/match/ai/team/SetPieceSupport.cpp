@@ -51,14 +51,15 @@ std::string TeamName(const Team& team) {
 
 engine::Vec3 Flat(const engine::Vec3& v) { return {v.x, 0.0f, v.z}; }
 
-bool TakesRestart(const Team& team, bool claimed, const engine::Vec3& where) {
+bool TakesRestart(const Team& team, bool claimed, const engine::Vec3& where, UndecidedRestart undecided) {
     const Team* opponent = team.Opponent();
     if (!opponent) return claimed;
     const bool opponentClaims = !TouchedTheBallLast(*opponent);
     if (claimed != opponentClaims) return claimed;
     const float own = DistanceToGoal(team, where);
     const float other = DistanceToGoal(*opponent, where);
-    if (own != other) return own < other;
+    const bool nearerOwnGoal = undecided == UndecidedRestart::NearerOwnGoal;
+    if (own != other) return (own < other) == nearerOwnGoal;
     // Exactly halfway: the side whose goal lies at the lower z, a choice both sides agree on.
     const Goal* ownGoal = team.Goal();
     const Goal* otherGoal = opponent->Goal();

@@ -17,10 +17,15 @@ enum class OpenPlay { Attack, Defend };
 // ball" flag alone can be left over from a hold that play stopped.
 inline constexpr float GoalKeeperHoldRadius = 5.0f;
 
-// Whether `team` takes the pending restart. `claimed` is the team's own answer from the last touch;
-// when the last touch does not tell the sides apart (nobody touched the ball yet), the side whose own
-// goal is nearer to `where` takes it, so exactly one of the two always does.
-bool TakesRestart(const Team& team, bool claimed, const engine::Vec3& where);
+// Which side a restart that the last touch cannot decide goes to: the one defending the goal nearer to
+// where the ball went out (throw-ins, goal kicks) or the one attacking it (corners).
+enum class UndecidedRestart { NearerOwnGoal, NearerOpponentGoal };
+
+// Whether `team` takes the pending restart. `claimed` is the team's flag from the last touch (set by
+// the team's wait state); when the last touch does not tell the sides apart (nobody has touched the
+// ball yet, so both flags are set), `undecided` settles it by `where`, so exactly one side takes it.
+// The flags themselves are left as they are.
+bool TakesRestart(const Team& team, bool claimed, const engine::Vec3& where, UndecidedRestart undecided);
 
 // The set-piece taker at `index` of the team's eleven. An index that is not one of the outfield
 // players (a goalkeeper, a substitute, out of range) is bad team data: it is reported once through

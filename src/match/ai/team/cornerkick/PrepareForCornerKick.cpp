@@ -36,7 +36,9 @@ void PrepareForCornerKick::ReadRegions(const Team& team) {
 void PrepareForCornerKick::Enter() {
     BState::Enter();
     Team& team = TeamOf(*this);
-    _isTakingSide = team.HasCornerKick;
+    const Ball* ball = TheBall();
+    _isTakingSide = TakesRestart(team, team.HasCornerKick, ball ? ball->Position() : team.CachedBallPosition,
+                                 UndecidedRestart::NearerOpponentGoal);
     _teamPlayer = nullptr;
     _takeCornerKick->Taker = nullptr;
     if (!_isTakingSide) {

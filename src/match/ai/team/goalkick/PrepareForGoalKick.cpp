@@ -26,9 +26,9 @@ void PrepareForGoalKick::Enter() {
     Ball* ball = TheBall();
     _waitForAttackingTeamToFinishSetup = false;
     _waitTime = 0.0f;
-    team.HasGoalKick = TakesRestart(team, team.HasGoalKick, ball ? ball->Position() : team.CachedBallPosition);
-
-    if (!team.HasGoalKick) {
+    const bool isTakingSide = TakesRestart(team, team.HasGoalKick, ball ? ball->Position() : team.CachedBallPosition,
+                                           UndecidedRestart::NearerOwnGoal);
+    if (!isTakingSide) {
         if (ball) ball->Trap();
         _waitForAttackingTeamToFinishSetup = true;
         _waitTime = DefendingSideWait;

@@ -29,8 +29,7 @@ void PrepareForThrowIn::Enter() {
     BState::Enter();
     Team& team = TeamOf(*this);
     _normalizedBallPosition = Flat(team.CachedBallPosition);
-    team.HasThrowIn = TakesRestart(team, team.HasThrowIn, _normalizedBallPosition);
-    _isTakingSide = team.HasThrowIn;
+    _isTakingSide = TakesRestart(team, team.HasThrowIn, _normalizedBallPosition, UndecidedRestart::NearerOwnGoal);
     _teamPlayer = nullptr;
     _takeThrowIn->Thrower = nullptr;
 
