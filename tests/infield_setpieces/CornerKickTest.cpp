@@ -54,7 +54,7 @@ protected:
 
     // The home taker at the right-hand corner of the away end, the ball on the corner spot.
     Player* AddTaker() {
-        taker = AddHome({30.2f, 0, 44.5f}, PlayerOptions{.facing = Vec3{-1, 0, 0}});
+        taker = AddHome({30.2f, 0, 44.5f}, Facing(Vec3{-1, 0, 0}));
         return taker;
     }
 
@@ -127,18 +127,14 @@ TEST_F(CornerScene, OnlyTheFirstCornerOfTheMatchWaitsBeforeTheTakerLooks) {
 TEST_F(CornerScene, AttackersMoveBetweenFreePointsNearTheirHomeAndNonJoinersStayOut) {
     AddTaker();
     const Vec3 joinerHome{-6, 0, 38};
-    Player* joiner = AddHome({-6, 0, 33}, PlayerOptions{.home = joinerHome});
-    Player* stayer = AddHome({0, 0, 30}, PlayerOptions{.home = Vec3{0, 0, 37}, .canJoinCornerKick = false});
+    Player* joiner = AddHome({-6, 0, 33}, HomeAt(joinerHome));
+    Player* stayer = AddHome({0, 0, 30}, HomeAt(Vec3{0, 0, 37}, /*canJoinCornerKick*/ false));
     StartCorner({joiner, stayer}, {});
 
-    const std::vector<Vec3>& points = [&]() -> const std::vector<Vec3>& {
-        static std::vector<Vec3> world;
-        world.clear();
-        // The home side's support region, as the fixture builds it: x -12..12 by 6, z 35..41 by 3.
-        for (float z : {35.0f, 38.0f, 41.0f})
-            for (float x : {-12.0f, -6.0f, 0.0f, 6.0f, 12.0f}) world.push_back({x, 0, z});
-        return world;
-    }();
+    // The home side's support region, as the fixture builds it: x -12..12 by 6, z 35..41 by 3.
+    std::vector<Vec3> points;
+    for (float z : {35.0f, 38.0f, 41.0f})
+        for (float x : {-12.0f, -6.0f, 0.0f, 6.0f, 12.0f}) points.push_back({x, 0, z});
     int framesOnAPoint = 0;
     float farthestFromHome = 0.0f;
     for (int i = 0; i < 360 && CornerLog::taken == 0; ++i) {

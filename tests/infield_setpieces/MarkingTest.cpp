@@ -74,7 +74,7 @@ TEST_F(MarkingScene, NearestFreeDefenderMarksTheThreatAndHoldsBetweenHimAndGoal)
     SetUpAttack();
     Player* threat = AddAway({5, 0, -10});
     Player* near = AddHome({8, 0, -14});
-    Player* far = AddHome({-6, 0, -16}, PlayerOptions{.home = Vec3{-2, 0, -14}});
+    Player* far = AddHome({-6, 0, -16}, HomeAt(Vec3{-2, 0, -14}));
     StartAndWait();
 
     home->TriggerPlayersToPickOutThreats();

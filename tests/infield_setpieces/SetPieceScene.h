@@ -45,6 +45,19 @@ struct PlayerOptions {
     bool withAnimator = true;
 };
 
+inline PlayerOptions Facing(const engine::Vec3& direction) {
+    PlayerOptions options;
+    options.facing = direction;
+    return options;
+}
+
+inline PlayerOptions HomeAt(const engine::Vec3& home, bool canJoinCornerKick = true) {
+    PlayerOptions options;
+    options.home = home;
+    options.canJoinCornerKick = canJoinCornerKick;
+    return options;
+}
+
 class SetPieceScene : public ::testing::Test {
 protected:
     void SetUp() override;

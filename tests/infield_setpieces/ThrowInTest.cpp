@@ -50,7 +50,7 @@ class ThrowInScene : public SetPieceScene {
 protected:
     // The home thrower on the left touch line, facing into the pitch, and his team-mates.
     void SetUpThrow(const std::vector<Vec3>& teamMates) {
-        thrower = AddHome(kLine, PlayerOptions{.facing = Vec3{1, 0, 0}});
+        thrower = AddHome(kLine, Facing(Vec3{1, 0, 0}));
         for (const Vec3& at : teamMates) mates.push_back(AddHome(at));
         StartAndWait();
         PlaceBall(kLine);
