@@ -136,7 +136,8 @@ struct HoldCase {
     const char* name;
     bool userControlled;
     Vec3 chaserPosition;
-    bool tackles; // otherwise the chaser takes the ball
+    bool tackles; // otherwise the chaser takes the ball, unless he keeps chasing
+    bool keepsChasing = false;
 };
 
 class ChaserMeetsHolderTest : public ChaseBallTest, public ::testing::WithParamInterface<HoldCase> {};
@@ -158,7 +159,10 @@ TEST_P(ChaserMeetsHolderTest, TacklesOrTakesTheBall) {
     if (c.userControlled) input.SetAxis("Horizontal", 0.5f);
     chaser->Invoke_OnBecameTheClosestPlayerToBall();
     Frames(1);
-    if (c.tackles) {
+    if (c.keepsChasing) {
+        EXPECT_TRUE(IsIn<ChaseBallMainState>(chaser)) << StateOf(chaser);
+        EXPECT_EQ(ball->CurrentOwner, holder);
+    } else if (c.tackles) {
         EXPECT_TRUE(IsIn<TackleMainState>(chaser)) << StateOf(chaser);
         EXPECT_EQ(ball->CurrentOwner, holder);
     } else {
@@ -176,8 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Within control reach only: the user tackles a holder nearer than 2, takes it off one farther.
         HoldCase{"UserNextToTheHolder", true, {1.0f, 0, 1.4f}, true},
         HoldCase{"UserAwayFromTheHolder", true, {0, 0, 2.5f}, false},
-        // The computer takes a ball it can control unless it can tackle for it.
-        HoldCase{"ComputerWithinControlReach", false, {1.0f, 0, 1.4f}, false}),
+        // The computer never picks a held ball off its holder: within control reach only, he keeps
+        // closing in and neither tackles yet nor takes the ball.
+        HoldCase{"ComputerWithinControlReach", false, {1.0f, 0, 1.4f}, false, true}),
     [](const ::testing::TestParamInfo<HoldCase>& info) { return std::string(info.param.name); });
 
 // A receiver whose pass never came chases it; the ball still names him as its holder, and running

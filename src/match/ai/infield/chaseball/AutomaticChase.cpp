@@ -42,11 +42,15 @@ void AutomaticChase::Execute() {
     RPGMovement& steering = SteeringOf(owner);
     Player* holder = OtherHolder(*ball, owner);
 
-    // 1. Win the ball. The aiming below still runs this frame whichever way it goes.
-    if (holder && holder->IsBallWithinControllableDistance() && owner.IsBallTacklable())
-        RootOf(*this).ChangeState<TackleMainState>();
-    else if (owner.IsBallContrallable())
+    // 1. Win the ball. A ball at somebody else's feet is won only by a tackle: picking it off him from
+    // control reach would hand it over without a contest, so the chaser closes in until he can tackle.
+    // The aiming below still runs this frame whichever way it goes.
+    const bool heldByOther = holder && holder->IsBallWithinControllableDistance();
+    if (heldByOther) {
+        if (owner.IsBallTacklable()) RootOf(*this).ChangeState<TackleMainState>();
+    } else if (owner.IsBallContrallable()) {
         RootOf(*this).ChangeState<ControlBallMainState>();
+    }
 
     // 2-4. Lead the ball by half the way it travels while the chaser jogs to it.
     _timeToTarget = Player::TimeToTarget(owner.Position(), ball->NormalizedPosition(), owner.ActualJogSpeed);
