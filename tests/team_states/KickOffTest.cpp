@@ -117,7 +117,6 @@ TEST_F(KickOffTest, TheTakerIsToldOnceASecondAfterTheFirstKickOffStartsAndAtOnce
 
 TEST_F(KickOffTest, TheTakersKickSendsHisTeamIntoAttackAndThenReportsTheKickOff) {
     LineUpForKickOff();
-    Frames(70);
     bool attackingWhenReported = false;
     Listener<> reported(home->OnTakeKickOff, [&] { attackingWhenReported = TeamIn<team::AttackMainState>(*home); });
 
@@ -130,13 +129,13 @@ TEST_F(KickOffTest, TheTakersKickSendsHisTeamIntoAttackAndThenReportsTheKickOff)
     EXPECT_EQ(taker.Player->HomePosition(), taker.CurrentHomePosition) << "the taker's home is his formation point again";
 
     // The taker's kick-off state is done with: a second report changes nothing.
-    TakerKicksOff(*home);
+    ActionUtility::Invoke_Action(Taker(*home)->OnTakeKickOff);
     EXPECT_EQ(reported.count, 1);
 }
 
 TEST_F(KickOffTest, TheOtherSideDefendsWhenTheTakerKicksOffAndNotBefore) {
     LineUpForKickOff();
-    Seconds(3.0f);
+    Seconds(0.9f); // the taker is told after a second
     EXPECT_TRUE((TeamIn<team::KickOffMainState, team::WaitForKickOff>(*away)));
 
     TakerKicksOff(*home);

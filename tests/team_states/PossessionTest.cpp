@@ -58,7 +58,6 @@ TEST_F(PossessionTest, AttackAndDefendSendEveryPlayerHomeAndSwitchTheSupportSpot
     LineUpForKickOff();
     PlayerListeners homeSent(*home, &Player::OnInstructedToGoToHome);
     PlayerListeners awaySent(*away, &Player::OnInstructedToGoToHome);
-    Frames(70);
     TakerKicksOff(*home);
 
     ASSERT_TRUE(TeamIn<team::AttackMainState>(*home));
@@ -200,6 +199,8 @@ TEST_F(PossessionTest, TheAttackSendsTheClosestPlayerToALooseBallAndMakesHimTheO
     PlayKickOff();
     Player* nearest = InField(*home, 6);
     PutBall(nearest->Position() + Vec3{0, 0, -6});
+    // The kick-off pass is forgotten: this ball is loose, on its way to nobody.
+    home->ReceivingPlayer = nullptr;
     ASSERT_EQ(home->ControllingPlayer, nullptr);
 
     Tick(*home);

@@ -1,3 +1,5 @@
+#include "engine/core/Clock.h"
+#include "match/ai/team/KickOffMainState.h"
 #include "TeamStatesScene.h"
 
 #include <unistd.h>
@@ -138,6 +140,9 @@ void TeamStatesTest::SetUp() {
     engine::PlayerPrefs::UseFile((_prefsFolder / "prefs.json").string());
     engine::PlayerPrefs::DeleteAll();
 
+    // The kick-off pass reseeds the shared generator from the wall clock; a fixed clock keeps every
+    // run the same.
+    engine::Clock::SetSource([] { return std::chrono::system_clock::time_point{std::chrono::hours{24}}; });
     engine::SceneManager::CreateScene("Test");
     engine::Random::InitState(kSeed);
 
@@ -172,6 +177,7 @@ void TeamStatesTest::SetUp() {
 
 void TeamStatesTest::TearDown() {
     engine::Runtime::Reset();
+    engine::Clock::SetSource({});
     engine::Debug::SetSink(nullptr);
     engine::PlayerPrefs::DeleteAll();
     engine::PlayerPrefs::UseFile("");
@@ -243,12 +249,10 @@ void TeamStatesTest::LineUpForKickOff() {
     MessageKickOff();
 }
 
-void TeamStatesTest::TakerKicksOff(const Team& team) {
-    Player* taker = Taker(team);
-    ActionUtility::Invoke_Action(taker->OnTakeKickOff);
-    // Having kicked off, the taker goes home.
-    if (PlayerIn<infield::TakeKickOffMainState>(taker))
-        taker->InFieldPlayerFSM()->ChangeState<infield::GoToHomeMainState>();
+void TeamStatesTest::TakerKicksOff(const Team& side) {
+    // The taker plays the kick-off himself once he is told; give him the frames to do it.
+    for (int frame = 0; frame < 300 && TeamIn<::team::KickOffMainState>(side); ++frame) Frames(1);
+    EXPECT_FALSE(TeamIn<::team::KickOffMainState>(side)) << "the kick-off was never taken";
 }
 
 void TeamStatesTest::PlayKickOff() {
