@@ -17,6 +17,12 @@ public:
         AddState<takegoalkick::RecoverFromKick>();
         SetInitialState<PrepareToTakeGoalKick>();
     }
+
+    void Enter() override;
+    void Exit() override;
+
+private:
+    void HandleInstructedToWait();
 };
 
 } // namespace goalkeeper
