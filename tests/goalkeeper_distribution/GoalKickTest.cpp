@@ -10,6 +10,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/physics/Rigidbody.h"
+#include "fsm/IState.h"
 #include "match/ai/goalkeeper/GoalKeeperFSM.h"
 #include "match/ai/goalkeeper/TakeGoalKickMainState.h"
 #include "match/ai/infield/ControlBallMainState.h"
@@ -69,6 +70,13 @@ protected:
         home = &match->homeTeam();
         ASSERT_TRUE(RunUntil([&] { return BallInPlay(); }, 10.0f)) << "the match never kicked off";
         match->RunFor(2.0f);
+        // The ball in open play, not in a keeper's hands.
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return BallInPlay() && !match->homeTeam().GoalKeeper()->HasBall &&
+                       !match->awayTeam().GoalKeeper()->HasBall;
+            },
+            20.0f));
     }
     void TearDown() override {
         match.reset();
@@ -109,7 +117,10 @@ TEST_F(GoalKickTest, TheKeeperKicksOnceFromTheSpotToAPointOnThePitchAndPlayGoesO
     ASSERT_NE(keeper, nullptr);
     GoalKeeperFSM& machine = *keeper->GoalKeeperFSM();
     ASSERT_TRUE(RunUntil([&] { return machine.IsCurrentState<goalkeeper::TakeGoalKickMainState>(); }, 8.0f))
-        << "the keeper was never sent to take the goal kick";
+        << "the keeper was never sent to take the goal kick; he is in "
+        << (machine.CurrentState() ? machine.CurrentState()->StateName() : "none") << ", team in "
+        << (home->FSM->CurrentState() ? home->FSM->CurrentState()->StateName() : "none") << ", ball at z "
+        << match->ball().Position().z << " x " << match->ball().Position().x;
     const Vec3 spot = match->ball().kaleciVurusuPozisyonu;
 
     KickCounter counter;

@@ -13,6 +13,13 @@ public:
         AddState<GetBall>();
         SetInitialState<RunDownBall>();
     }
+
+    void Enter() override;
+    void Exit() override;
+
+private:
+    void HandleInstructedToGoToHome();
+    void HandleInstructedToWait();
 };
 
 } // namespace goalkeeper

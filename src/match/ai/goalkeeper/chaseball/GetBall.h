@@ -3,7 +3,13 @@
 
 namespace goalkeeper {
 
-// Scoops the ball up into the hands.
-class GetBall : public BState {};
+// Scoops the ball up into the hands, then idles, which holds it.
+class GetBall : public BState {
+public:
+    void Enter() override;
+    void Execute() override;
+
+    bool hasGrabbedBall = false;
+};
 
 } // namespace goalkeeper

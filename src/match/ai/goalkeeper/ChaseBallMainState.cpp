@@ -1,0 +1,28 @@
+#include "match/ai/goalkeeper/ChaseBallMainState.h"
+
+#include "match/ai/goalkeeper/GoToHomeMainState.h"
+#include "match/ai/goalkeeper/GoalKeeperStateSupport.h"
+#include "match/ai/goalkeeper/WaitMainState.h"
+#include "match/entities/Player.h"
+
+namespace goalkeeper {
+
+void ChaseBallMainState::Enter() {
+    BHState::Enter();
+    Player& owner = OwnerOf(*this);
+    owner.OnInstructedToGoToHome.Add<&ChaseBallMainState::HandleInstructedToGoToHome>(this);
+    owner.OnInstructedToWait.Add<&ChaseBallMainState::HandleInstructedToWait>(this);
+}
+
+void ChaseBallMainState::Exit() {
+    BHState::Exit();
+    Player& owner = OwnerOf(*this);
+    owner.OnInstructedToGoToHome.Remove<&ChaseBallMainState::HandleInstructedToGoToHome>(this);
+    owner.OnInstructedToWait.Remove<&ChaseBallMainState::HandleInstructedToWait>(this);
+}
+
+void ChaseBallMainState::HandleInstructedToGoToHome() { RootOf(*this).ChangeState<GoToHomeMainState>(); }
+
+void ChaseBallMainState::HandleInstructedToWait() { RootOf(*this).ChangeState<WaitMainState>(); }
+
+} // namespace goalkeeper
