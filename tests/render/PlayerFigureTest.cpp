@@ -101,8 +101,9 @@ TEST(PlayerFigureTest, TheKitCoversTheBodyAndTheBootsTheFeet) {
     PlayerFigure figure;
     figure.Build(pose.bones, pose.headForward);
     EXPECT_EQ(figure.shells[0].part, Part::Shirt);
-    EXPECT_EQ(figure.shells[1].part, Part::Shorts);
-    EXPECT_EQ(figure.shells[2].part, Part::Hair);
+    EXPECT_EQ(figure.shells[1].part, Part::Shirt);
+    EXPECT_EQ(figure.shells[2].part, Part::Shorts);
+    EXPECT_EQ(figure.shells[3].part, Part::Hair);
     struct Case {
         Part part;
         int atLeast;
@@ -110,10 +111,12 @@ TEST(PlayerFigureTest, TheKitCoversTheBodyAndTheBootsTheFeet) {
     for (const Case c : {Case{Part::Shirt, 5}, Case{Part::Shorts, 3}, Case{Part::Socks, 2}, Case{Part::Boots, 4},
                          Case{Part::Hands, 2}, Case{Part::Hair, 1}})
         EXPECT_GE(CountParts(figure, c.part), c.atLeast) << static_cast<int>(c.part);
-    // The torso's centre lies between the hips and the shoulders.
-    const Vec3 torso{figure.shells[0].model[3]};
-    EXPECT_GT(torso.y, pose[HumanBodyBones::Hips].y);
-    EXPECT_LT(torso.y, pose[HumanBodyBones::LeftUpperArm].y);
+    // The chest above the waist, both between the hips and the shoulders.
+    const Vec3 chest{figure.shells[0].model[3]};
+    const Vec3 waist{figure.shells[1].model[3]};
+    EXPECT_GT(chest.y, waist.y);
+    EXPECT_GT(waist.y, pose[HumanBodyBones::Hips].y);
+    EXPECT_LT(chest.y, pose[HumanBodyBones::LeftUpperArm].y);
     // Boots sit lowest of all.
     for (const auto& joint : figure.joints)
         if (joint.part == Part::Boots) EXPECT_LT(joint.centre.y, 0.15f);

@@ -15,7 +15,9 @@ namespace engine {
 namespace {
 
 // Instance attributes follow the vertex ones: the model matrix in four columns, colour, params.
-constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2, kModel = 3, kColour = 7, kParams = 8;
+constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2, kModel = 3, kColour = 7, kParams = 8, kNormalMatrix = 9;
+// Every per-instance attribute location, model matrix first, normal matrix last.
+constexpr GLuint kFirstInstanceAttribute = kModel, kLastInstanceAttribute = kNormalMatrix + 2;
 
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -27,6 +29,9 @@ layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColour;
 layout(location = 8) in vec4 iParams;
+layout(location = 9) in vec3 iNormal0;
+layout(location = 10) in vec3 iNormal1;
+layout(location = 11) in vec3 iNormal2;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -37,7 +42,7 @@ void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vUv = aUv;
     vColour = iColour;
     vParams = iParams;
@@ -138,10 +143,12 @@ Renderer::Renderer() {
     glBindVertexArray(0);
 
     _builtInMeshes[static_cast<std::size_t>(BuiltInMesh::Box)] = CreateMesh(MeshFactory::Box());
-    _builtInMeshes[static_cast<std::size_t>(BuiltInMesh::Sphere)] = CreateMesh(MeshFactory::Sphere());
+    _builtInMeshes[static_cast<std::size_t>(BuiltInMesh::Sphere)] = CreateMesh(MeshFactory::Sphere(16, 10));
     _builtInMeshes[static_cast<std::size_t>(BuiltInMesh::Cylinder)] = CreateMesh(MeshFactory::Cylinder());
     _builtInMeshes[static_cast<std::size_t>(BuiltInMesh::Plane)] = CreateMesh(MeshFactory::Plane());
     _builtInMeshes[static_cast<std::size_t>(BuiltInMesh::Disc)] = CreateMesh(MeshFactory::Disc());
+    _builtInMeshes[static_cast<std::size_t>(BuiltInMesh::CoarseSphere)] = CreateMesh(MeshFactory::Sphere(10, 6));
+    _builtInMeshes[static_cast<std::size_t>(BuiltInMesh::CoarseCylinder)] = CreateMesh(MeshFactory::Cylinder(8));
 
     Image white(1, 1, 4);
     white.Fill({1, 1, 1, 1});
@@ -177,9 +184,9 @@ MeshHandle Renderer::CreateMesh(const MeshData& mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
     // The instance attributes read the shared instance buffer, one step per instance; where in it is
     // set per group when drawing.
-    for (GLuint i = 0; i < 6; ++i) {
-        glEnableVertexAttribArray(kModel + i);
-        glVertexAttribDivisor(kModel + i, 1);
+    for (GLuint i = kFirstInstanceAttribute; i <= kLastInstanceAttribute; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribDivisor(i, 1);
     }
     glBindVertexArray(0);
     UploadMesh(gpu, mesh);
@@ -264,7 +271,14 @@ Renderer::Batch& Renderer::BatchFor(MeshHandle mesh, const DrawOptions& options)
 void Renderer::Draw(MeshHandle mesh, const Mat4& model, const Color& colour, const DrawOptions& options) {
     if (mesh < 0 || mesh >= static_cast<MeshHandle>(_meshes.size())) return;
     ++_submissions;
-    BatchFor(mesh, options).instances.push_back({model, ToVec4(colour), {options.lighting, options.shininess, 0, 0}});
+    // Normals go through the inverse transpose, worked out once per instance here rather than once
+    // per vertex on the GPU (on a software rasteriser the vertex work is the frame's biggest cost).
+    const glm::mat3 linear(model);
+    const float det = glm::determinant(linear);
+    const glm::mat3 normal = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
+    BatchFor(mesh, options)
+        .instances.push_back({model, ToVec4(colour), {options.lighting, options.shininess, 0, 0},
+                              {Vec4(normal[0], 0.0f), Vec4(normal[1], 0.0f), Vec4(normal[2], 0.0f)}});
 }
 
 Mat4 Renderer::SegmentMatrix(const Vec3& a, const Vec3& b, float radius) {
@@ -286,13 +300,14 @@ Mat4 Renderer::SegmentMatrix(const Vec3& a, const Vec3& b, float radius) {
 
 void Renderer::DrawSegment(const Vec3& a, const Vec3& b, float radius, const Color& colour, const DrawOptions& options) {
     if (glm::length(b - a) < 1e-6f) return;
-    Draw(Mesh(BuiltInMesh::Cylinder), SegmentMatrix(a, b, radius), colour, options);
+    Draw(Mesh(radius < kCoarseRadius ? BuiltInMesh::CoarseCylinder : BuiltInMesh::Cylinder), SegmentMatrix(a, b, radius),
+         colour, options);
 }
 
 void Renderer::DrawSphere(const Vec3& centre, float radius, const Color& colour, const DrawOptions& options) {
     Mat4 m(radius);
     m[3] = Vec4(centre, 1.0f);
-    Draw(Mesh(BuiltInMesh::Sphere), m, colour, options);
+    Draw(Mesh(radius < kCoarseRadius ? BuiltInMesh::CoarseSphere : BuiltInMesh::Sphere), m, colour, options);
 }
 
 void Renderer::DrawRibbon(std::span<const Vec3> points, std::span<const float> widths, const Color& colour) {
@@ -341,6 +356,9 @@ void Renderer::BindInstanceAttributes(int firstInstance) {
                           reinterpret_cast<const void*>(base + offsetof(Instance, colour)));
     glVertexAttribPointer(kParams, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(base + offsetof(Instance, params)));
+    for (GLuint c = 0; c < 3; ++c)
+        glVertexAttribPointer(kNormalMatrix + c, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(Instance, normal) + c * sizeof(Vec4)));
 }
 
 void Renderer::DrawBatches(bool transparent) {
@@ -376,12 +394,15 @@ void Renderer::DrawRibbons() {
     glDisable(GL_CULL_FACE);
     glBindTexture(GL_TEXTURE_2D, _textures[static_cast<std::size_t>(Texture(BuiltInTexture::RibbonFade))]);
     // No instance arrays here: the instance inputs take constant values.
-    for (GLuint i = kModel; i <= kParams; ++i) glDisableVertexAttribArray(i);
+    for (GLuint i = kFirstInstanceAttribute; i <= kLastInstanceAttribute; ++i) glDisableVertexAttribArray(i);
     glVertexAttrib4f(kModel + 0, 1, 0, 0, 0);
     glVertexAttrib4f(kModel + 1, 0, 1, 0, 0);
     glVertexAttrib4f(kModel + 2, 0, 0, 1, 0);
     glVertexAttrib4f(kModel + 3, 0, 0, 0, 1);
     glVertexAttrib4f(kParams, 0, 0, 0, 0);
+    glVertexAttrib3f(kNormalMatrix + 0, 1, 0, 0);
+    glVertexAttrib3f(kNormalMatrix + 1, 0, 1, 0);
+    glVertexAttrib3f(kNormalMatrix + 2, 0, 0, 1);
     for (const Ribbon& ribbon : _ribbons) {
         glVertexAttrib4f(kColour, ribbon.colour.r, ribbon.colour.g, ribbon.colour.b, ribbon.colour.a);
         glDrawArrays(GL_TRIANGLE_STRIP, ribbon.first, ribbon.count);

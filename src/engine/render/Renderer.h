@@ -17,7 +17,9 @@ class GlProgram;
 using MeshHandle = int;
 using TextureHandle = int;
 
-enum class BuiltInMesh { Box, Sphere, Cylinder, Plane, Disc, Count };
+// The coarse sphere and cylinder stand in for the fine ones where the shape is only a few pixels across
+// (DrawSphere and DrawSegment pick them for thin pieces).
+enum class BuiltInMesh { Box, Sphere, Cylinder, Plane, Disc, CoarseSphere, CoarseCylinder, Count };
 enum class BuiltInTexture {
     White,       // plain: the colour alone
     RadialShade, // dark in the middle, clear at the rim: a soft contact shade on the ground
@@ -46,7 +48,7 @@ struct DrawOptions {
 };
 
 struct LightSettings {
-    Vec3 towardsSun = glm::normalize(Vec3{-0.35f, 1.0f, -0.45f});
+    Vec3 towardsSun = glm::normalize(Vec3{0.45f, 1.0f, -0.35f});
     Color sun{0.78f, 0.76f, 0.70f, 1.0f};
     Color skyAmbient{0.46f, 0.50f, 0.58f, 1.0f};
     Color groundAmbient{0.26f, 0.30f, 0.22f, 1.0f};
@@ -92,6 +94,8 @@ public:
     ScreenPoint WorldToScreen(const Vec3& world) const;
 
     void Draw(MeshHandle mesh, const Mat4& model, const Color& colour, const DrawOptions& options = {});
+    // Pieces thinner than this are drawn with the coarse sphere and cylinder.
+    static constexpr float kCoarseRadius = 0.08f;
     // A cylinder of the radius from a to b (nothing for a zero-length segment).
     void DrawSegment(const Vec3& a, const Vec3& b, float radius, const Color& colour, const DrawOptions& options = {});
     void DrawSphere(const Vec3& centre, float radius, const Color& colour, const DrawOptions& options = {});
@@ -120,6 +124,7 @@ private:
         Mat4 model;
         Vec4 colour;
         Vec4 params; // x lighting, y shininess
+        Vec4 normal[3]; // the normal matrix's columns (w unused)
     };
     struct Batch {
         MeshHandle mesh = -1;

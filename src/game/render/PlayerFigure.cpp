@@ -14,7 +14,7 @@ using B = HumanBodyBones;
 using Part = PlayerFigure::Part;
 
 // Thicknesses of the pieces, metres.
-constexpr float kNeckRadius = 0.055f;
+constexpr float kNeckRadius = 0.05f;
 constexpr float kSleeveRadius = 0.055f;
 constexpr float kUpperArmRadius = 0.048f;
 constexpr float kForearmRadius = 0.042f;
@@ -25,14 +25,16 @@ constexpr float kKneeRadius = 0.062f;
 constexpr float kShinRadius = 0.058f;
 constexpr float kAnkleRadius = 0.05f;
 constexpr float kBootRadius = 0.042f;
-constexpr float kShoulderRadius = 0.065f;
-constexpr float kHeadRadius = 0.105f;
+constexpr float kShoulderRadius = 0.058f;
+constexpr float kHeadRadius = 0.11f;
 // How much of the upper arm the sleeve covers, and of the thigh the shorts.
 constexpr float kSleeveLength = 0.5f;
 constexpr float kShortsLength = 0.42f;
-// The torso from the hips to just over the shoulders: half width, depth as a share of its height.
-constexpr float kTorsoHalfWidth = 0.18f;
-constexpr float kTorsoHalfDepth = 0.115f;
+// The torso from the hips to just over the shoulders, in two rounded pieces.
+constexpr float kChestHalfWidth = 0.195f;
+constexpr float kChestHalfDepth = 0.12f;
+constexpr float kWaistHalfWidth = 0.16f;
+constexpr float kWaistHalfDepth = 0.11f;
 constexpr Vec3 kPelvisRadii{0.165f, 0.11f, 0.12f};
 
 const Vec3& At(const engine::BonePositions& bones, B bone) { return bones[engine::BoneIndex(bone)]; }
@@ -77,16 +79,20 @@ void PlayerFigure::Build(const engine::BonePositions& bones, const engine::Vec3&
     // Torso and hips.
     const Frame body = MakeFrame(shoulders - hips, rightShoulder - leftShoulder);
     const float torsoHeight = glm::length(shoulders - hips);
-    shells[0] = {Ellipsoid(body, glm::mix(hips, shoulders, 0.55f), {kTorsoHalfWidth, torsoHeight * 0.58f, kTorsoHalfDepth}),
+    // The chest is widest at the shoulders, the waist narrower above the hips.
+    shells[0] = {Ellipsoid(body, glm::mix(hips, shoulders, 0.72f),
+                           {kChestHalfWidth, torsoHeight * 0.45f, kChestHalfDepth}),
+                 Part::Shirt};
+    shells[1] = {Ellipsoid(body, glm::mix(hips, shoulders, 0.32f), {kWaistHalfWidth, torsoHeight * 0.4f, kWaistHalfDepth}),
                  Part::Shirt};
     const Frame pelvis = MakeFrame(body.up, At(bones, B::RightUpperLeg) - At(bones, B::LeftUpperLeg));
-    shells[1] = {Ellipsoid(pelvis, hips - pelvis.up * 0.03f, kPelvisRadii), Part::Shorts};
+    shells[2] = {Ellipsoid(pelvis, hips - pelvis.up * 0.03f, kPelvisRadii), Part::Shorts};
 
     // Head with hair over its top and back.
     const Vec3 headUp = SafeNormal(head - neck, body.up);
     const Vec3 headCentre = head + headUp * 0.04f;
     const Frame face = MakeFrame(headUp, glm::cross(headUp, SafeNormal(headForward, body.forward)));
-    shells[2] = {Ellipsoid(face, headCentre + face.up * 0.02f - face.forward * 0.018f, {0.106f, 0.1f, 0.104f}),
+    shells[3] = {Ellipsoid(face, headCentre + face.up * 0.02f - face.forward * 0.018f, {0.111f, 0.105f, 0.109f}),
                  Part::Hair};
 
     std::size_t limb = 0, joint = 0;

@@ -24,7 +24,7 @@ public:
         float radius = 0.0f;
         Part part = Part::Skin;
     };
-    // An oriented ellipsoid: the unit sphere through this matrix (torso, hips, hair).
+    // An oriented ellipsoid: the unit sphere through this matrix (chest, waist, hips, hair).
     struct Shell {
         engine::Mat4 model{1.0f};
         Part part = Part::Skin;
@@ -32,7 +32,7 @@ public:
 
     static constexpr std::size_t kLimbCount = 15;
     static constexpr std::size_t kJointCount = 13;
-    static constexpr std::size_t kShellCount = 3;
+    static constexpr std::size_t kShellCount = 4;
 
     std::array<Limb, kLimbCount> limbs{};
     std::array<Joint, kJointCount> joints{};

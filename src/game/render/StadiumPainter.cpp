@@ -24,11 +24,13 @@ constexpr Color kSurround{0.22f, 0.40f, 0.19f, 1.0f};
 constexpr Color kConcrete{0.56f, 0.57f, 0.60f, 1.0f};
 constexpr Color kFrame{0.97f, 0.97f, 0.97f, 1.0f};
 constexpr Color kNet{0.92f, 0.92f, 0.92f, 1.0f};
-constexpr Color kBoards[] = {{0.08f, 0.20f, 0.58f, 1}, {0.93f, 0.93f, 0.95f, 1}, {0.78f, 0.10f, 0.12f, 1},
-                             {0.10f, 0.10f, 0.12f, 1}, {0.98f, 0.72f, 0.10f, 1}};
+constexpr Color kBoards[] = {{0.12f, 0.28f, 0.72f, 1}, {0.93f, 0.93f, 0.95f, 1}, {0.82f, 0.14f, 0.14f, 1},
+                             {0.16f, 0.16f, 0.18f, 1}, {0.98f, 0.74f, 0.12f, 1}};
 constexpr float kBoardGap = 4.0f;
 constexpr float kBoardHeight = 0.9f;
 constexpr float kBoardLength = 6.0f;
+// The boards shine by themselves, whichever way the sun falls.
+constexpr DrawOptions kLitBoard{.lighting = 0.3f, .shininess = 0.2f};
 
 Mat4 Box(const Vec3& centre, const Vec3& size) {
     Mat4 m(1.0f);
@@ -96,7 +98,7 @@ void StadiumPainter::DrawBoards(engine::Renderer& renderer) const {
         for (float z = -L::HalfLength; z < L::HalfLength - 0.01f; z += kBoardLength) {
             const Color& c = kBoards[colour++ % 5];
             renderer.Draw(box, Box({x, kBoardHeight * 0.5f, z + kBoardLength * 0.5f}, {0.12f, kBoardHeight, kBoardLength - 0.1f}),
-                          c, {.shininess = 0.2f});
+                          c, kLitBoard);
         }
     }
     // ...and behind both goal lines, leaving the goals free.
@@ -105,7 +107,7 @@ void StadiumPainter::DrawBoards(engine::Renderer& renderer) const {
         for (float x = -L::HalfWidth; x < L::HalfWidth - 0.01f; x += kBoardLength) {
             const Color& c = kBoards[colour++ % 5];
             renderer.Draw(box, Box({x + kBoardLength * 0.5f, kBoardHeight * 0.5f, z}, {kBoardLength - 0.1f, kBoardHeight, 0.12f}),
-                          c, {.shininess = 0.2f});
+                          c, kLitBoard);
         }
     }
 }
@@ -147,5 +149,7 @@ void StadiumPainter::DrawGoal(engine::Renderer& renderer, const Goal& goal) cons
         renderer.DrawSegment(backFoot, backTop, 0.03f, stanchion);
         renderer.DrawSegment(backTop, side < 0 ? leftTop : rightTop, 0.03f, stanchion);
     }
-    renderer.Draw(_net, t.localToWorldMatrix(), kNet, {.texture = _netTexture, .lighting = 0.6f, .doubleSided = true});
+    // Blended, so the strings thin out into a veil with distance and whatever is behind shows through.
+    renderer.Draw(_net, t.localToWorldMatrix(), kNet,
+                  {.texture = _netTexture, .lighting = 0.6f, .transparent = true, .doubleSided = true});
 }
