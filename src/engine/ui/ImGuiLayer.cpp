@@ -60,6 +60,8 @@ ImGuiLayer::ImGuiLayer(Window& window) {
     // Nothing of the overlay is kept between runs.
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
+    // The game keeps the system's pointer as it is.
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     ImGui::StyleColorsDark();
     LoadFonts();
     ImGui_ImplSDL2_InitForOpenGL(window.handle(), window.glContext());
