@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
+
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -52,6 +55,9 @@ bool IsIn(const Player* player) {
 class TouchControlsPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The kick-off pass reseeds the shared generator from the wall clock; a fixed clock plays the
+        // same match every run.
+        engine::Clock::SetSource([] { return std::chrono::system_clock::time_point{std::chrono::hours{24}}; });
         matchtest::MatchHarness::Options options;
         options.bothSidesComputerControlled = false;
         harness = std::make_unique<matchtest::MatchHarness>(options);
@@ -62,6 +68,7 @@ protected:
     void TearDown() override {
         GameSetup::Input().RemoveSource(&fingers);
         harness.reset();
+        engine::Clock::SetSource({});
         engine::Input::SetMapping(engine::InputMapping::Defaults());
     }
 
@@ -146,12 +153,17 @@ TEST_F(TouchControlsPlayTest, TheStickMovesTheDribblerAndThePassButtonPlaysAShor
     ASSERT_NE(dribbler->Pass->Receiver, nullptr);
     EXPECT_EQ(dribbler->Pass->Receiver->hangiTakim, 0);
 
-    // The ball leaves his feet and goes to the receiver.
+    // The ball leaves his feet (once he has turned and struck it) and travels to the receiver, who
+    // takes it or at least sees it come most of the way.
     fingers.EndTouch(kStickFinger);
     Player* receiver = dribbler->Pass->Receiver;
     const float startDistance = Vector3Distance(harness->ball().Position(), receiver->Position());
-    harness->Step(30);
-    EXPECT_LT(Vector3Distance(harness->ball().Position(), receiver->Position()), startDistance - 1.0f);
+    float closest = startDistance;
+    for (int frame = 0; frame < 180 && harness->ball().OwnerWithLastTouch != receiver; ++frame) {
+        harness->Step();
+        closest = std::min(closest, Vector3Distance(harness->ball().Position(), receiver->Position()));
+    }
+    EXPECT_LT(closest, startDistance * 0.3f) << "from " << startDistance;
 }
 
 // A mouse is a finger to the desktop input: pressing on the stick and dragging moves the same axis.
