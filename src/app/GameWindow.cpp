@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "app/GameWindowMatchDay.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
@@ -30,6 +33,20 @@ namespace app {
 namespace {
 
 constexpr float kScreenshotFrameSeconds = 1.0f / 60.0f;
+constexpr std::uint32_t kScreenshotSeed = 1;
+
+// A capture shows the same moment of the same match on every run: the random draws start from one
+// seed and the time of day the game reads (the kick-off pass takes its receiver from the clock's
+// millisecond) is a fixed moment plus the game time played.
+void PlayTheSameMatchEveryTime() {
+    engine::Random::InitState(kScreenshotSeed);
+    engine::Clock::SetSource([] {
+        constexpr std::chrono::seconds kStartOfPlay{1704067200}; // 2024-01-01 00:00:00 UTC
+        return std::chrono::system_clock::time_point(kStartOfPlay) +
+               std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                   std::chrono::duration<double>(engine::Time::timeAsDouble));
+    });
+}
 
 bool IsIndex(const std::string& text) {
     return !text.empty() && text.size() < 6 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -72,6 +89,9 @@ GameWindowSession::~GameWindowSession() {
     _renderer.reset();
     _window.reset();
     GameSetup::Shutdown();
+    engine::Clock::SetSource({});
+    // Last: the controllers, the desktop bus and whatever else SDL started for the window.
+    SDL_Quit();
 }
 
 int GameWindowSession::Start(std::string& sceneName) {
@@ -146,6 +166,7 @@ int GameWindowSession::Run() {
     engine::SceneManager::LoadSceneNow(sceneName);
 
     const bool capturing = !_options.screenshotFile.empty();
+    if (capturing) PlayTheSameMatchEveryTime();
     auto last = std::chrono::steady_clock::now();
     int frames = 0;
     while (!_window->closeRequested()) {

@@ -30,7 +30,10 @@ fs::path TempFolder(const char* name) {
 
 GameRun RunGame(const std::string& arguments, const fs::path& folder) {
     const fs::path errors = folder / "stderr.txt";
-    const std::string command = std::string("\"") + BRENNICUP_BINARY + "\" " + arguments + " --data-dir \"" +
+    // Under the address sanitizer the software GL driver's own memory, kept until exit, would read as
+    // leaks of the game; the game's code is checked for leaks by the tests that run it in process.
+    const std::string command = std::string("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \"") +
+                                BRENNICUP_BINARY + "\" " + arguments + " --data-dir \"" +
                                 (folder / "data").string() + "\" 2> \"" + errors.string() + "\"";
     const int status = std::system(command.c_str());
     GameRun run;

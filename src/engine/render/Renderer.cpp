@@ -234,8 +234,10 @@ TextureHandle Renderer::CreateTexture(const Image& image, const TextureOptions& 
 void Renderer::BeginFrame(int viewportWidth, int viewportHeight) {
     _viewportWidth = std::max(viewportWidth, 1);
     _viewportHeight = std::max(viewportHeight, 1);
-    for (int i = 0; i < _batchesInUse; ++i) _batches[static_cast<std::size_t>(i)].instances.clear();
-    _batchesInUse = 0;
+    for (Batch& b : _batches) {
+        b.instances.clear();
+        b.order = -1;
+    }
     _submissions = 0;
     _ribbonVertices.clear();
     _ribbons.clear();
@@ -251,20 +253,24 @@ ScreenPoint Renderer::WorldToScreen(const Vec3& world) const {
     return CameraMath::WorldToScreen(_camera, _viewportWidth, _viewportHeight, world);
 }
 
+// A group keeps its mesh, texture and pass for good, so its list keeps the size that this kind of
+// mesh needs from frame to frame; only a kind never drawn before adds a group.
 Renderer::Batch& Renderer::BatchFor(MeshHandle mesh, const DrawOptions& options) {
-    for (int i = 0; i < _batchesInUse; ++i) {
-        Batch& b = _batches[static_cast<std::size_t>(i)];
+    for (Batch& b : _batches) {
         if (b.mesh == mesh && b.texture == options.texture && b.transparent == options.transparent &&
-            b.doubleSided == options.doubleSided)
+            b.doubleSided == options.doubleSided) {
+            if (b.order < 0) b.order = _submissions;
             return b;
+        }
     }
-    if (_batchesInUse == static_cast<int>(_batches.size())) _batches.emplace_back();
-    Batch& b = _batches[static_cast<std::size_t>(_batchesInUse++)];
+    Batch& b = _batches.emplace_back();
     b.mesh = mesh;
     b.texture = options.texture;
     b.transparent = options.transparent;
     b.doubleSided = options.doubleSided;
     b.order = _submissions;
+    _drawOrder.reserve(_batches.size());
+    _batchFirstInstance.resize(_batches.size());
     return b;
 }
 
@@ -363,9 +369,9 @@ void Renderer::BindInstanceAttributes(int firstInstance) {
 
 void Renderer::DrawBatches(bool transparent) {
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    for (int pick = 0; pick < _batchesInUse; ++pick) {
+    for (const int pick : _drawOrder) {
         const Batch& batch = _batches[static_cast<std::size_t>(pick)];
-        if (batch.transparent != transparent || batch.instances.empty()) continue;
+        if (batch.transparent != transparent) continue;
         const GpuMesh& mesh = _meshes[static_cast<std::size_t>(batch.mesh)];
         if (batch.doubleSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
@@ -413,15 +419,19 @@ void Renderer::DrawRibbons() {
 
 void Renderer::EndFrame() {
     _stats = {};
-    // Opaque groups first, then the blended ones in the order they were first asked for (ground shades
-    // before nets, and so on). Swapping groups moves their lists without copying them.
-    std::sort(_batches.begin(), _batches.begin() + _batchesInUse, [](const Batch& a, const Batch& b) {
+    // The groups drawn this frame: opaque ones first, then the blended ones in the order they were
+    // first asked for (ground shades before nets, and so on).
+    _drawOrder.clear();
+    for (std::size_t i = 0; i < _batches.size(); ++i)
+        if (!_batches[i].instances.empty()) _drawOrder.push_back(static_cast<int>(i));
+    std::sort(_drawOrder.begin(), _drawOrder.end(), [this](int x, int y) {
+        const Batch& a = _batches[static_cast<std::size_t>(x)];
+        const Batch& b = _batches[static_cast<std::size_t>(y)];
         return a.transparent == b.transparent ? a.order < b.order : !a.transparent;
     });
-    // Lay every group's instances end to end in one upload.
+    // Every group's instances end to end, in drawing order, in one upload.
     _staging.clear();
-    _batchFirstInstance.resize(static_cast<std::size_t>(_batchesInUse));
-    for (int i = 0; i < _batchesInUse; ++i) {
+    for (const int i : _drawOrder) {
         const Batch& b = _batches[static_cast<std::size_t>(i)];
         _batchFirstInstance[static_cast<std::size_t>(i)] = static_cast<int>(_staging.size());
         _staging.insert(_staging.end(), b.instances.begin(), b.instances.end());

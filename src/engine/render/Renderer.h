@@ -131,7 +131,7 @@ private:
         TextureHandle texture = 0;
         bool transparent = false;
         bool doubleSided = false;
-        int order = 0; // first submission this frame, for the blended pass
+        int order = -1; // first submission this frame (for the blended pass); -1 while unused
         std::vector<Instance> instances;
     };
     struct Ribbon {
@@ -158,7 +158,7 @@ private:
     bool _anisotropy = false;
 
     std::vector<Batch> _batches;
-    int _batchesInUse = 0;
+    std::vector<int> _drawOrder;
     int _submissions = 0;
     std::vector<Instance> _staging;
     std::vector<int> _batchFirstInstance;

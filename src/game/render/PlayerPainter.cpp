@@ -1,6 +1,7 @@
 #include "game/render/PlayerPainter.h"
 
 #include <array>
+#include <string_view>
 
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshFactory.h"
@@ -71,7 +72,10 @@ engine::MeshData ArrowMesh() {
 PlayerPainter::Look PlayerPainter::LookOf(const Player& player, int seed) {
     Look look;
     const PlayerMeshRenderer* kit = player.KitMesh();
-    look.kit = KitPalette::ForTexture(kit && !kit->materials.empty() ? kit->materials.front().mainTexture : "");
+    // A view of the name: no copy of it each frame.
+    const std::string_view texture =
+        kit && !kit->materials.empty() ? std::string_view(kit->materials.front().mainTexture) : std::string_view();
+    look.kit = KitPalette::ForTexture(texture);
     // Slot 1 of the body carries the kit tint (slots 1 to 7 all take the same).
     const PlayerMeshRenderer* body = player.oyuncuMaterial;
     if (body && body->materials.size() > 1) look.kit = KitPalette::Tinted(look.kit, body->materials[1].color);
