@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -64,6 +65,12 @@ MatchHarness::MatchHarness() : MatchHarness(Options{}) {}
 
 MatchHarness::MatchHarness(const Options& options) : _options(options) {
     engine::Runtime::Reset();
+    // Kick-off and restart passes reseed the shared generator from the wall clock. Unless the test
+    // chose a clock of its own, a fixed one keeps every harness run the same.
+    if (!engine::Clock::HasSource()) {
+        engine::Clock::SetSource([] { return std::chrono::system_clock::time_point{std::chrono::hours{24}}; });
+        _installedClock = true;
+    }
     _previousSink = engine::Debug::SetSink([this](engine::LogKind kind, const std::string& message) {
         (kind == engine::LogKind::Warning ? _warnings : _messages).push_back(message);
     });
@@ -85,6 +92,7 @@ MatchHarness::~MatchHarness() {
     // The game's services go with the harness, so a later small-scene test does not run a second
     // animation or input system beside its own.
     GameSetup::Shutdown();
+    if (_installedClock) engine::Clock::SetSource({});
     engine::PlayerPrefs::UseFile(_previousPrefsFile);
     engine::Debug::SetSink(_previousSink);
     std::error_code ignored;

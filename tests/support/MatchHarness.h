@@ -85,6 +85,7 @@ private:
     Options _options;
     std::filesystem::path _tempFolder;
     std::string _previousPrefsFile;
+    bool _installedClock = false;
     engine::Debug::Sink _previousSink;
     std::vector<std::string> _warnings;
     std::vector<std::string> _messages;

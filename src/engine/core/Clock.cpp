@@ -15,4 +15,6 @@ std::chrono::system_clock::time_point Clock::Now() {
 
 void Clock::SetSource(Source source) { CurrentSource() = std::move(source); }
 
+bool Clock::HasSource() { return static_cast<bool>(CurrentSource()); }
+
 } // namespace engine

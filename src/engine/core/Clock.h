@@ -10,6 +10,7 @@ public:
     using Source = std::function<std::chrono::system_clock::time_point()>;
     static std::chrono::system_clock::time_point Now();
     static void SetSource(Source source); // empty restores the system clock
+    static bool HasSource();              // whether something other than the system clock is installed
 };
 
 } // namespace engine
