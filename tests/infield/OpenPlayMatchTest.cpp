@@ -6,7 +6,6 @@
 #include <string>
 
 #include "support/MatchHarness.h"
-#include "engine/core/Clock.h"
 #include "engine/math/Math.h"
 #include "match/ai/infield/ControlBallMainState.h"
 #include "match/ai/infield/InFieldPlayerFSM.h"
@@ -27,17 +26,9 @@ bool IsIn(const Player* p, std::type_index type) {
 }
 
 // The game's services stay up after the harness goes; other tests here bring their own.
-// The kick-off pass reseeds the shared generator from the wall clock; a fixed clock plays the same
-// match every run.
 class OpenPlayMatchTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Clock::SetSource([] { return std::chrono::system_clock::time_point{std::chrono::hours{24}}; });
-    }
-    void TearDown() override {
-        GameSetup::Shutdown();
-        engine::Clock::SetSource({});
-    }
+    void TearDown() override { GameSetup::Shutdown(); }
 };
 
 TEST_F(OpenPlayMatchTest, TheBallGoesFromPlayerToPlayerWithoutAWarning) {

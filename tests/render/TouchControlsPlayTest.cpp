@@ -4,8 +4,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Clock.h"
-
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -55,9 +53,6 @@ bool IsIn(const Player* player) {
 class TouchControlsPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The kick-off pass reseeds the shared generator from the wall clock; a fixed clock plays the
-        // same match every run.
-        engine::Clock::SetSource([] { return std::chrono::system_clock::time_point{std::chrono::hours{24}}; });
         matchtest::MatchHarness::Options options;
         options.bothSidesComputerControlled = false;
         harness = std::make_unique<matchtest::MatchHarness>(options);
@@ -68,7 +63,6 @@ protected:
     void TearDown() override {
         GameSetup::Input().RemoveSource(&fingers);
         harness.reset();
-        engine::Clock::SetSource({});
         engine::Input::SetMapping(engine::InputMapping::Defaults());
     }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "FixedWallClock.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -65,10 +66,9 @@ MatchHarness::MatchHarness() : MatchHarness(Options{}) {}
 
 MatchHarness::MatchHarness(const Options& options) : _options(options) {
     engine::Runtime::Reset();
-    // Kick-off and restart passes reseed the shared generator from the wall clock. Unless the test
-    // chose a clock of its own, a fixed one keeps every harness run the same.
+    // Unless the test chose a clock of its own, a fixed one keeps every harness run the same.
     if (!engine::Clock::HasSource()) {
-        engine::Clock::SetSource([] { return std::chrono::system_clock::time_point{std::chrono::hours{24}}; });
+        UseFixedWallClock();
         _installedClock = true;
     }
     _previousSink = engine::Debug::SetSink([this](engine::LogKind kind, const std::string& message) {

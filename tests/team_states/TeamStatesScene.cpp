@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "support/FixedWallClock.h"
 #include "match/ai/team/KickOffMainState.h"
 #include "TeamStatesScene.h"
 
@@ -140,9 +141,7 @@ void TeamStatesTest::SetUp() {
     engine::PlayerPrefs::UseFile((_prefsFolder / "prefs.json").string());
     engine::PlayerPrefs::DeleteAll();
 
-    // The kick-off pass reseeds the shared generator from the wall clock; a fixed clock keeps every
-    // run the same.
-    engine::Clock::SetSource([] { return std::chrono::system_clock::time_point{std::chrono::hours{24}}; });
+    matchtest::UseFixedWallClock();
     engine::SceneManager::CreateScene("Test");
     engine::Random::InitState(kSeed);
 
