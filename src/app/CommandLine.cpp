@@ -40,15 +40,17 @@ std::string HelpText() {
            "  --matches N          number of matches (default 1)\n"
            "  --half-length 3|4|5  half length setting (default 3)\n"
            "  --difficulty easy|normal|hard   (default normal)\n"
-           "  --json               one JSON object per match (one per line) instead of text lines\n"
+           "  --json               one JSON object per match (one per line), then one with the summary\n"
            "\n"
            "  Match i of a run (counting from 0) plays with seed N+i on a freshly loaded match, so any\n"
            "  match of a run can be replayed alone with --seed. The same seed gives the same output.\n"
-           "  Reports go to standard output; warnings and the timing figures (simulated seconds per CPU\n"
-           "  second) go to standard error. A match stopped for a throw-in, corner or goal kick ends\n"
-           "  there while the teams cannot take set pieces yet. The simulation keeps no files.\n"
-           "  Exit status: 0 when every match ended, 1 when the data cannot make a match, 3 when a match\n"
-           "  stalled or ran past its time limit.\n";
+           "  Reports go to standard output, each match's events and then a summary of the run (goals\n"
+           "  per match, restarts by kind, the share of time the ball was in play, unfinished matches);\n"
+           "  warnings and the timing figures (simulated seconds per CPU second) go to standard error.\n"
+           "  A match whose restart is not taken within two minutes of game time, or that stops moving,\n"
+           "  ends there and is listed as unfinished. The simulation keeps no files.\n"
+           "  Exit status: 0 when every match reached full time, 1 when the data cannot make a match,\n"
+           "  3 when a match did not finish.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/SimulateFormat.h"
+#include "app/SimulationSummary.h"
 #include "common/EnumNames.h"
 #include "engine/core/Runtime.h"
 #include "game/matchday/HeadlessMatchDay.h"
@@ -66,6 +67,7 @@ int Simulate(const Options& options, std::ostream& out, std::ostream& err) {
     double simulatedSeconds = 0.0;
     int played = 0;
     int exitCode = 0;
+    SimulationSummary summary;
     try {
         // Kit choices and scores go to a store of the run's own, never the player's.
         ScratchPreferenceStore preferences;
@@ -85,6 +87,7 @@ int Simulate(const Options& options, std::ostream& out, std::ostream& err) {
             const MatchDayReport& report = match.Play();
             ++played;
             simulatedSeconds += report.simulatedSeconds;
+            summary.Add(report, i + 1);
 
             if (options.json) {
                 out << MatchReportJson(report, i + 1).dump() << "\n";
@@ -94,8 +97,10 @@ int Simulate(const Options& options, std::ostream& out, std::ostream& err) {
             }
             out.flush();
             ReportWarnings(report, i + 1, err);
-            if (report.end == MatchDayEnd::Stalled || report.end == MatchDayEnd::TimeLimit) exitCode = kExitMatchStuck;
+            if (report.end != MatchDayEnd::FullTime) exitCode = kExitMatchStuck;
         }
+        if (options.json) out << summary.Json().dump() << "\n";
+        else out << "\n" << summary.Text();
     } catch (const std::exception& e) {
         err << "brennicup: " << e.what() << "\n";
         return kExitSetUpFailed;

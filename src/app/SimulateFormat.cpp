@@ -35,6 +35,9 @@ std::string EventLine(const MatchDayReport& report, const MatchDayEvent& event, 
                 (previous && previous->kind == MatchDayEventKind::Goal ? std::string("after the goal") : HalfName(event)) +
                 ")";
         break;
+    case MatchDayEventKind::CounterKick:
+        line += event.team + " keeper has the ball";
+        break;
     case MatchDayEventKind::Goal:
         line += (event.team.empty() ? std::string("?") : event.team) + " — " + event.text;
         break;
@@ -46,8 +49,8 @@ std::string EventLine(const MatchDayReport& report, const MatchDayEvent& event, 
     case MatchDayEventKind::NormalTimeOver:
         line += event.text + " — on to extra time";
         break;
-    case MatchDayEventKind::SetPieceNotPlayed:
-        line += event.text + " — set pieces are not played yet; the match ends here";
+    case MatchDayEventKind::RestartNotTaken:
+        line += event.text + " was not taken; the match ends here";
         break;
     case MatchDayEventKind::Stalled:
     case MatchDayEventKind::TimeLimit:
@@ -64,8 +67,8 @@ std::string ResultLine(const MatchDayReport& report) {
     switch (report.end) {
     case MatchDayEnd::FullTime:
         return "result: " + CurrentScore(report) + " — " + report.result;
-    case MatchDayEnd::SetPieceNotPlayed:
-        return "result: " + CurrentScore(report) + " — stopped" + at + " waiting for a " + (last ? last->text : "set piece");
+    case MatchDayEnd::RestartNotTaken:
+        return "result: " + CurrentScore(report) + " — stopped" + at + " waiting for a " + (last ? last->text : "restart");
     case MatchDayEnd::Stalled:
         return "result: " + CurrentScore(report) + " — stalled" + at;
     case MatchDayEnd::TimeLimit:
@@ -80,13 +83,14 @@ nlohmann::json EventJson(const MatchDayEvent& event) {
                            {"half", event.half},
                            {"extraTime", event.extraTime}};
     switch (event.kind) {
-    case MatchDayEventKind::KickOff: json["team"] = event.team; break;
+    case MatchDayEventKind::KickOff:
+    case MatchDayEventKind::CounterKick: json["team"] = event.team; break;
     case MatchDayEventKind::Goal:
         json["team"] = event.team;
         json["score"] = event.text;
         break;
     case MatchDayEventKind::Stoppage:
-    case MatchDayEventKind::SetPieceNotPlayed: json["restart"] = event.text; break;
+    case MatchDayEventKind::RestartNotTaken: json["restart"] = event.text; break;
     case MatchDayEventKind::HalfTime:
     case MatchDayEventKind::NormalTimeOver:
     case MatchDayEventKind::FullTime: json["score"] = event.text; break;
@@ -141,6 +145,8 @@ nlohmann::json MatchReportJson(const MatchDayReport& report, int number) {
         {"result", report.result},
         {"frames", report.frames},
         {"simulatedSeconds", report.simulatedSeconds},
+        {"inPlaySeconds", report.inPlaySeconds},
+        {"outOfPlaySeconds", report.outOfPlaySeconds},
         {"warnings", warnings},
     };
 }

@@ -176,19 +176,41 @@ TEST_F(HeadlessMatchDayTest, ABallOverTheTouchLineDoesNotLeaveTheMatchHanging) {
     }();
     EXPECT_EQ(stoppage.text, "throw-in");
 
-    // Within the wait for the set piece and the broadcast before it, play goes on or the match ends
-    // saying which restart it was left waiting for.
-    const float limit = options.setPieceWaitSeconds + 6.0f;
-    ASSERT_TRUE(StepUntil(match, [&] { return match.Finished() || match.InOpenPlay(); }, limit))
+    // The throw-in is taken: play goes on with the clock where the ball went out, and the time in
+    // between counts as out of play.
+    ASSERT_TRUE(StepUntil(match, [&] { return match.Finished() || match.InOpenPlay(); }, 20.0f))
         << "still waiting: " << State(match);
-    if (match.Finished()) {
-        const MatchDayReport& report = match.Report();
-        EXPECT_EQ(report.end, MatchDayEnd::SetPieceNotPlayed) << Describe(report);
-        const MatchDayEvent& last = report.events.back();
-        EXPECT_EQ(last.kind, MatchDayEventKind::SetPieceNotPlayed);
-        EXPECT_EQ(last.text, "throw-in");
-        EXPECT_EQ(Clock(last), Clock(stoppage)) << "the clock stands still while the ball is out";
-    }
+    ASSERT_FALSE(match.Finished()) << Describe(match.Report());
+    EXPECT_GT(match.Report().outOfPlaySeconds, 1.0);
+    EXPECT_GT(match.Report().inPlaySeconds, 0.0);
+}
+
+TEST_F(HeadlessMatchDayTest, ARestartNobodyTakesEndsTheMatchSayingWhichItWas) {
+    HeadlessMatchDay::Options options;
+    options.seed = 11;
+    options.restartWaitSeconds = 8.0f;
+    HeadlessMatchDay match(options);
+    match.Begin();
+    ASSERT_TRUE(StepUntil(match, [&] { return match.InOpenPlay(); }, 30.0f)) << State(match);
+    Ball* ball = Ball::Instance();
+    ASSERT_NE(ball, nullptr);
+    ball->Trap();
+    ball->SetPosition({28.5f, 0.11f, 5.0f});
+    ball->Rigidbody->SetVelocity({12.0f, 0.0f, 0.0f});
+    const auto awaiting = [&] {
+        const char* restart = match.Manager()->AwaitedRestart();
+        return restart && std::string(restart) == "throw-in";
+    };
+    ASSERT_TRUE(StepUntil(match, awaiting, 10.0f)) << State(match);
+    // Neither side hears the order to take the throw-in.
+    match.Manager()->OnBroadcastTakeThrowIn.Clear();
+    ASSERT_TRUE(StepUntil(match, [&] { return match.Finished(); }, 20.0f)) << State(match);
+
+    const MatchDayReport& report = match.Report();
+    EXPECT_EQ(report.end, MatchDayEnd::RestartNotTaken) << Describe(report);
+    const MatchDayEvent& last = report.events.back();
+    EXPECT_EQ(last.kind, MatchDayEventKind::RestartNotTaken);
+    EXPECT_EQ(last.text, "throw-in");
 }
 
 TEST_F(HeadlessMatchDayTest, AMatchThatCannotMoveOnEndsAsStalledInsteadOfRunningForEver) {

@@ -2,6 +2,8 @@
 // every field, and match i of a run is the match its own seed plays.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include <regex>
@@ -69,15 +71,19 @@ TEST_F(SimulateRun, TheSameSeedPrintsTheSameReport) {
     EXPECT_NE(first.err.find("simulated seconds per CPU second"), std::string::npos) << first.err;
 }
 
-TEST_F(SimulateRun, TheJsonFormHasOneObjectPerMatchWithEveryField) {
+TEST_F(SimulateRun, TheJsonFormHasOneObjectPerMatchWithEveryFieldThenTheSummary) {
     const Outcome run = Simulate(Options(41, 2, true));
     ASSERT_NE(run.exitCode, 1) << run.err;
-    const std::vector<nlohmann::json> matches = Lines(run.out);
-    ASSERT_EQ(matches.size(), 2u) << run.out;
+    std::vector<nlohmann::json> matches = Lines(run.out);
+    ASSERT_EQ(matches.size(), 3u) << run.out;
+    const nlohmann::json summary = matches.back().at("summary");
+    matches.pop_back();
 
-    const std::set<std::string> kinds = {"kick-off",  "goal",       "stoppage",             "half time", "normal time over",
-                                         "full time", "time limit", "set piece not played", "stalled"};
-    const std::set<std::string> ends = {"full time", "set piece not played", "stalled", "time limit"};
+    const std::set<std::string> kinds = {"kick-off",  "goal",       "stoppage",          "counter kick", "half time",
+                                         "normal time over", "full time", "time limit", "restart not taken", "stalled"};
+    const std::set<std::string> ends = {"full time", "restart not taken", "stalled", "time limit"};
+    int goalsInAll = 0;
+    std::map<std::string, int> restarts;
     const std::regex clock("[0-9]{2,3}:[0-5][0-9]");
     for (std::size_t i = 0; i < matches.size(); ++i) {
         SCOPED_TRACE("match " + std::to_string(i + 1));
@@ -107,10 +113,16 @@ TEST_F(SimulateRun, TheJsonFormHasOneObjectPerMatchWithEveryField) {
                 EXPECT_TRUE(e.contains("score")) << e;
                 goals[e.at("team") == "T2" ? 0 : 1] += 1;
             }
-            if (e.at("kind") == "stoppage" || e.at("kind") == "set piece not played") {
+            if (e.at("kind") == "stoppage" || e.at("kind") == "restart not taken") {
                 EXPECT_TRUE(e.contains("restart")) << e;
             }
+            if (e.at("kind") == "stoppage") ++restarts[e.at("restart").get<std::string>()];
+            if (e.at("kind") == "counter kick") ++restarts["counter kick"];
         }
+        goalsInAll += goals[0] + goals[1];
+        EXPECT_GE(m.at("inPlaySeconds").get<double>(), 0.0);
+        EXPECT_LE(m.at("inPlaySeconds").get<double>() + m.at("outOfPlaySeconds").get<double>(),
+                  m.at("simulatedSeconds").get<double>());
         EXPECT_EQ(m.at("away").at("goals"), goals[0]);
         EXPECT_EQ(m.at("home").at("goals"), goals[1]);
 
@@ -120,10 +132,18 @@ TEST_F(SimulateRun, TheJsonFormHasOneObjectPerMatchWithEveryField) {
         EXPECT_EQ(m.at("result").get<std::string>().empty(), m.at("end") != "full time");
     }
 
+    // The summary adds the matches up.
+    EXPECT_EQ(summary.at("matches"), 2);
+    EXPECT_EQ(summary.at("goals"), goalsInAll);
+    for (const auto& [kind, count] : restarts) EXPECT_EQ(summary.at("restarts").at(kind), count) << kind;
+    const double share = summary.at("inPlayShare").get<double>();
+    EXPECT_GT(share, 0.0);
+    EXPECT_LE(share, 1.0);
+
     // The second match of the run is the match seed 42 plays alone.
     const Outcome alone = Simulate(Options(42, 1, true));
     const std::vector<nlohmann::json> single = Lines(alone.out);
-    ASSERT_EQ(single.size(), 1u);
+    ASSERT_EQ(single.size(), 2u);
     nlohmann::json second = matches[1];
     second.erase("match");
     nlohmann::json replayed = single[0];

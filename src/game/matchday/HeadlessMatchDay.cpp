@@ -110,6 +110,8 @@ void HeadlessMatchDay::Begin() {
     _finished = false;
     _begun = false;
     _pendingTouch = _pendingSecondHalf = _pendingExtraTime = false;
+    _ballOutOfPlay = false;
+    _eventsSeen = 0;
     engine::Clock::SetSource(&SimulatedWallClock);
     _clockInstalled = true;
     if (!_sinkInstalled) {
@@ -158,6 +160,7 @@ bool HeadlessMatchDay::Step() {
         _finished = true;
         return false;
     }
+    CountPlayingTime();
     AnswerTheMatch(*manager);
     Watch(*manager);
     return !_finished;
@@ -209,6 +212,23 @@ void HeadlessMatchDay::AnswerTheMatch(MatchManager& manager) {
     }
 }
 
+void HeadlessMatchDay::CountPlayingTime() {
+    for (; _eventsSeen < _report.events.size(); ++_eventsSeen) {
+        const MatchDayEventKind kind = _report.events[_eventsSeen].kind;
+        if (kind == MatchDayEventKind::Stoppage || kind == MatchDayEventKind::Goal) _ballOutOfPlay = true;
+        // A half that ends while the ball is out is not waiting for its restart any more.
+        if (kind == MatchDayEventKind::HalfTime || kind == MatchDayEventKind::NormalTimeOver ||
+            kind == MatchDayEventKind::FullTime)
+            _ballOutOfPlay = false;
+    }
+    if (InOpenPlay()) {
+        _ballOutOfPlay = false;
+        _report.inPlaySeconds += _options.frameSeconds;
+    } else if (_ballOutOfPlay) {
+        _report.outOfPlaySeconds += _options.frameSeconds;
+    }
+}
+
 void HeadlessMatchDay::Watch(MatchManager& manager) {
     const double now = _report.simulatedSeconds;
     const IState* leaf = LeafState(manager);
@@ -224,8 +244,8 @@ void HeadlessMatchDay::Watch(MatchManager& manager) {
         _awaitedSince = now;
     }
 
-    if (awaited && !IsKickOff(awaited) && now - _awaitedSince >= _options.setPieceWaitSeconds) {
-        End(MatchDayEnd::SetPieceNotPlayed, MatchDayEventKind::SetPieceNotPlayed, awaited);
+    if (awaited && !IsKickOff(awaited) && now - _awaitedSince >= _options.restartWaitSeconds) {
+        End(MatchDayEnd::RestartNotTaken, MatchDayEventKind::RestartNotTaken, awaited);
     } else if (now - _lastProgressAt >= _options.stallSeconds) {
         const std::string where = manager.CurrentStateName() + "; teams: " + TeamStates(manager);
         End(MatchDayEnd::Stalled, MatchDayEventKind::Stalled,

@@ -16,8 +16,8 @@ class MatchManager;
 // something (start on the first touch, continue at half time, go on to extra time). Each frame is a
 // fixed step of the engine's frame loop, so the same seed plays the same match.
 //
-// It also keeps a match from running for ever: play stopped for a set piece that nobody takes ends
-// the match as SetPieceNotPlayed, a match whose clock and state stand still ends as Stalled, and
+// It also keeps a match from running for ever: play stopped for a restart that nobody takes within
+// two minutes of game time ends the match as RestartNotTaken, a match whose clock and state stand still ends as Stalled, and
 // one that runs past a hard limit of simulated time ends as TimeLimit.
 //
 // GameSetup::Run must have registered the match scene (with both sides computer-controlled for a
@@ -30,8 +30,8 @@ public:
         std::uint32_t seed = 1;
         MatchDayChoices choices;
         float frameSeconds = 1.0f / 60.0f;
-        // Game seconds a throw-in, corner or goal kick may wait to be taken.
-        float setPieceWaitSeconds = 10.0f;
+        // Game seconds a throw-in, corner, goal kick or counter kick may wait to be taken.
+        float restartWaitSeconds = 120.0f;
         // Game seconds without a clock tick or a change of the match's state.
         float stallSeconds = 30.0f;
         // Simulated seconds a match may last; 0 gives twice a match with extra time and two minutes.
@@ -67,6 +67,7 @@ private:
     void StopListening();
     void AnswerTheMatch(MatchManager& manager);
     void Watch(MatchManager& manager);
+    void CountPlayingTime();
     void End(MatchDayEnd end, MatchDayEventKind kind, std::string text);
     void CaptureWarning(engine::LogKind kind, const std::string& message);
     void FillTeams(const MatchManager& manager);
@@ -91,4 +92,9 @@ private:
     double _lastProgressAt = 0.0;
     const char* _awaitedRestart = nullptr;
     double _awaitedSince = 0.0;
+
+    // Whether the ball went out of play or into a goal and has not been put back yet, and how many of
+    // the report's events have been looked at for that.
+    bool _ballOutOfPlay = false;
+    std::size_t _eventsSeen = 0;
 };

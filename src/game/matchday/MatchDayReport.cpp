@@ -5,10 +5,11 @@ const char* MatchDayEventKindName(MatchDayEventKind kind) {
     case MatchDayEventKind::KickOff: return "kick-off";
     case MatchDayEventKind::Goal: return "goal";
     case MatchDayEventKind::Stoppage: return "stoppage";
+    case MatchDayEventKind::CounterKick: return "counter kick";
     case MatchDayEventKind::HalfTime: return "half time";
     case MatchDayEventKind::NormalTimeOver: return "normal time over";
     case MatchDayEventKind::FullTime: return "full time";
-    case MatchDayEventKind::SetPieceNotPlayed: return "set piece not played";
+    case MatchDayEventKind::RestartNotTaken: return "restart not taken";
     case MatchDayEventKind::Stalled: return "stalled";
     case MatchDayEventKind::TimeLimit: return "time limit";
     }
@@ -18,7 +19,7 @@ const char* MatchDayEventKindName(MatchDayEventKind kind) {
 const char* MatchDayEndName(MatchDayEnd end) {
     switch (end) {
     case MatchDayEnd::FullTime: return "full time";
-    case MatchDayEnd::SetPieceNotPlayed: return "set piece not played";
+    case MatchDayEnd::RestartNotTaken: return "restart not taken";
     case MatchDayEnd::Stalled: return "stalled";
     case MatchDayEnd::TimeLimit: return "time limit";
     }

@@ -10,10 +10,11 @@ enum class MatchDayEventKind {
     KickOff,          // team: the side that kicked off
     Goal,             // team: the side that scored; text: the score line with short names
     Stoppage,         // text: the restart the ball's leaving the field calls for ("throw-in", ...)
+    CounterKick,      // team: the side whose keeper took the ball in his hands and will put it back into play
     HalfTime,         // text: the score line with full names
     NormalTimeOver,   // text: the score line with full names; extra time follows
     FullTime,         // text: the score line with full names
-    SetPieceNotPlayed, // text: the restart the match was left waiting for
+    RestartNotTaken,  // text: the restart the match was left waiting for
     Stalled,          // text: what the match was stuck in
     TimeLimit,        // text: how long the match had run
 };
@@ -36,7 +37,7 @@ struct MatchDayEvent {
 enum class MatchDayEnd {
     FullTime,
     // Play stopped for a throw-in, corner or goal kick that the teams never took.
-    SetPieceNotPlayed,
+    RestartNotTaken,
     // Neither the clock nor the match's state moved for too long.
     Stalled,
     // The match ran past the hard limit on simulated time.
@@ -64,6 +65,11 @@ struct MatchDayReport {
     // Frames stepped from the scene load on, and the game time they make.
     int frames = 0;
     double simulatedSeconds = 0.0;
+    // Game time with the ball in play (the match clock running), and game time from the ball going out
+    // of play or into a goal to the restart that puts it back; kick-offs of halves and half time count
+    // in neither.
+    double inPlaySeconds = 0.0;
+    double outOfPlaySeconds = 0.0;
     // Each distinct warning the game logged during the match, in the order first seen.
     std::vector<MatchDayWarning> warnings;
 };

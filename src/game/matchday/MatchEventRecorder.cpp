@@ -37,6 +37,10 @@ MatchEventRecorder::MatchEventRecorder(MatchManager& manager, std::vector<MatchD
     manager.OnEnterMatchOverState.Add<&MatchEventRecorder::MatchIsOver>(this);
     if (Team* away = _away.Get()) away->OnTakeKickOff.Add<&MatchEventRecorder::AwayKickedOff>(this);
     if (Team* home = _home.Get()) home->OnTakeKickOff.Add<&MatchEventRecorder::HomeKickedOff>(this);
+    if (Team* away = _away.Get())
+        away->OnGoalKeeperGainedBallControl.Add<&MatchEventRecorder::AwayKeeperHasTheBall>(this);
+    if (Team* home = _home.Get())
+        home->OnGoalKeeperGainedBallControl.Add<&MatchEventRecorder::HomeKeeperHasTheBall>(this);
 }
 
 MatchEventRecorder::~MatchEventRecorder() {
@@ -51,6 +55,10 @@ MatchEventRecorder::~MatchEventRecorder() {
     }
     if (Team* away = _away.Get()) away->OnTakeKickOff.Remove<&MatchEventRecorder::AwayKickedOff>(this);
     if (Team* home = _home.Get()) home->OnTakeKickOff.Remove<&MatchEventRecorder::HomeKickedOff>(this);
+    if (Team* away = _away.Get())
+        away->OnGoalKeeperGainedBallControl.Remove<&MatchEventRecorder::AwayKeeperHasTheBall>(this);
+    if (Team* home = _home.Get())
+        home->OnGoalKeeperGainedBallControl.Remove<&MatchEventRecorder::HomeKeeperHasTheBall>(this);
 }
 
 MatchDayEvent MatchEventRecorder::Stamp(MatchDayEventKind kind) const {
@@ -83,6 +91,20 @@ void MatchEventRecorder::AwayKickedOff() {
 
 void MatchEventRecorder::HomeKickedOff() {
     if (Team* home = _home.Get()) KickedOff(*home);
+}
+
+void MatchEventRecorder::AwayKeeperHasTheBall() {
+    if (Team* away = _away.Get()) KeeperHasTheBall(*away);
+}
+
+void MatchEventRecorder::HomeKeeperHasTheBall() {
+    if (Team* home = _home.Get()) KeeperHasTheBall(*home);
+}
+
+void MatchEventRecorder::KeeperHasTheBall(Team& team) {
+    MatchDayEvent event = Stamp(MatchDayEventKind::CounterKick);
+    event.team = ShortNameOf(team);
+    Add(std::move(event));
 }
 
 void MatchEventRecorder::KickedOff(Team& team) {

@@ -10,7 +10,7 @@ class Team;
 
 // Writes what the match manager announces into a match report: kick-offs (and whether the side that
 // should kick off did), goals with the clock and the score line, stoppages with the restart they call
-// for, half time, the end of normal time and full time. Listens from construction to destruction;
+// for, a keeper taking the ball in his hands (a counter kick follows), half time, the end of normal time and full time. Listens from construction to destruction;
 // a manager or team destroyed in between is simply no longer heard.
 class MatchEventRecorder {
 public:
@@ -38,7 +38,11 @@ private:
     void NormalTimeOver(std::string scoreLine);
     void MatchIsOver(std::string resultText);
 
+    void AwayKeeperHasTheBall();
+    void HomeKeeperHasTheBall();
+
     void KickedOff(Team& team);
+    void KeeperHasTheBall(Team& team);
     void Add(MatchDayEvent event) { _events.push_back(std::move(event)); }
 
     engine::Ref<MatchManager> _manager;

@@ -1,0 +1,91 @@
+#include "app/SimulationSummary.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace app {
+namespace {
+
+std::string Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+} // namespace
+
+void SimulationSummary::Add(const MatchDayReport& report, int number) {
+    ++_matches;
+    const int goals = report.awayGoals + report.homeGoals;
+    _goals += goals;
+    _minGoals = _minGoals < 0 ? goals : std::min(_minGoals, goals);
+    _maxGoals = std::max(_maxGoals, goals);
+    if (goals == 0) ++_goallessMatches;
+    _inPlaySeconds += report.inPlaySeconds;
+    _outOfPlaySeconds += report.outOfPlaySeconds;
+
+    for (std::size_t i = 0; i < report.events.size(); ++i) {
+        const MatchDayEvent& event = report.events[i];
+        if (event.kind == MatchDayEventKind::Stoppage) ++_restarts[event.text];
+        else if (event.kind == MatchDayEventKind::CounterKick) ++_restarts["counter kick"];
+        else if (event.kind == MatchDayEventKind::KickOff && i > 0 && report.events[i - 1].kind == MatchDayEventKind::Goal)
+            ++_restarts["kick-off after a goal"];
+    }
+
+    if (report.end != MatchDayEnd::FullTime) {
+        UnfinishedMatch unfinished{number, report.seed, report.end, {}};
+        if (!report.events.empty()) unfinished.reason = report.events.back().text;
+        _unfinished.push_back(std::move(unfinished));
+    }
+}
+
+double SimulationSummary::InPlayShare() const {
+    const double total = _inPlaySeconds + _outOfPlaySeconds;
+    return total > 0.0 ? _inPlaySeconds / total : 0.0;
+}
+
+std::string SimulationSummary::Text() const {
+    std::string text = "summary: " + std::to_string(_matches) + " match" + (_matches == 1 ? "" : "es") + ", " +
+                       std::to_string(_matches - static_cast<int>(_unfinished.size())) + " played to full time\n";
+    text += "goals: " + std::to_string(_goals) + " in all, " + Format("%.2f", GoalsPerMatch()) + " per match (fewest " +
+            std::to_string(std::max(_minGoals, 0)) + ", most " + std::to_string(_maxGoals) + ", " +
+            std::to_string(_goallessMatches) + " goalless)\n";
+    text += "restarts:";
+    bool first = true;
+    for (const auto& [kind, count] : _restarts) {
+        text += (first ? " " : ", ") + kind + " " + std::to_string(count) + " (" +
+                Format("%.1f", _matches > 0 ? static_cast<double>(count) / _matches : 0.0) + " per match)";
+        first = false;
+    }
+    text += "\n";
+    text += "ball in play: " + Format("%.0f", 100.0 * InPlayShare()) + "% of the time from the first kick-off on (" +
+            Format("%.0f", _inPlaySeconds) + " s in play, " + Format("%.0f", _outOfPlaySeconds) +
+            " s waiting for restarts)\n";
+    if (_unfinished.empty()) {
+        text += "unfinished: none\n";
+    } else {
+        text += "unfinished: " + std::to_string(_unfinished.size()) + "\n";
+        for (const UnfinishedMatch& match : _unfinished)
+            text += "  match " + std::to_string(match.number) + " (seed " + std::to_string(match.seed) + "): " +
+                    MatchDayEndName(match.end) + (match.reason.empty() ? "" : ": " + match.reason) + "\n";
+    }
+    return text;
+}
+
+nlohmann::json SimulationSummary::Json() const {
+    nlohmann::json unfinished = nlohmann::json::array();
+    for (const UnfinishedMatch& match : _unfinished)
+        unfinished.push_back(
+            {{"match", match.number}, {"seed", match.seed}, {"end", MatchDayEndName(match.end)}, {"reason", match.reason}});
+    return {{"summary",
+             {{"matches", _matches},
+              {"goals", _goals},
+              {"goalsPerMatch", GoalsPerMatch()},
+              {"restarts", _restarts},
+              {"inPlaySeconds", _inPlaySeconds},
+              {"outOfPlaySeconds", _outOfPlaySeconds},
+              {"inPlayShare", InPlayShare()},
+              {"unfinished", unfinished}}}};
+}
+
+} // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/matchday/MatchDayReport.h"
+
+namespace app {
+
+// What a run of simulated matches added up to: how many finished, the goals, the stoppages by the
+// restart they called for, how much of the time the ball was in play, and which matches did not end.
+class SimulationSummary {
+public:
+    struct UnfinishedMatch {
+        int number = 0;
+        std::uint32_t seed = 0;
+        MatchDayEnd end = MatchDayEnd::Stalled;
+        std::string reason;
+    };
+
+    void Add(const MatchDayReport& report, int number);
+
+    int Matches() const { return _matches; }
+    int Goals() const { return _goals; }
+    double GoalsPerMatch() const { return _matches > 0 ? static_cast<double>(_goals) / _matches : 0.0; }
+    // Stoppages by restart ("throw-in", "corner kick", "goal kick"), kick-offs after goals and a keeper's
+    // counter kicks, each kind with its count; kinds that never happened are listed with 0.
+    const std::map<std::string, int>& Restarts() const { return _restarts; }
+    // In-play time over in-play and out-of-play time; 0 before any play.
+    double InPlayShare() const;
+    const std::vector<UnfinishedMatch>& Unfinished() const { return _unfinished; }
+
+    std::string Text() const;
+    nlohmann::json Json() const;
+
+private:
+    int _matches = 0;
+    int _goals = 0;
+    int _minGoals = -1;
+    int _maxGoals = 0;
+    int _goallessMatches = 0;
+    std::map<std::string, int> _restarts = {
+        {"throw-in", 0}, {"corner kick", 0}, {"goal kick", 0}, {"kick-off after a goal", 0}, {"counter kick", 0}};
+    double _inPlaySeconds = 0.0;
+    double _outOfPlaySeconds = 0.0;
+    std::vector<UnfinishedMatch> _unfinished;
+};
+
+} // namespace app
