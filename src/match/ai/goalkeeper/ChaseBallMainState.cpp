@@ -21,7 +21,12 @@ void ChaseBallMainState::Exit() {
     owner.OnInstructedToWait.Remove<&ChaseBallMainState::HandleInstructedToWait>(this);
 }
 
-void ChaseBallMainState::HandleInstructedToGoToHome() { RootOf(*this).ChangeState<GoToHomeMainState>(); }
+void ChaseBallMainState::HandleInstructedToGoToHome() {
+    // A keeper picking the ball up hears his team's call home as the answer to his having the ball
+    // (it sends everybody back for his throw): he finishes the pick-up and idles with the ball.
+    if (OwnerOf(*this).HasBall) return;
+    RootOf(*this).ChangeState<GoToHomeMainState>();
+}
 
 void ChaseBallMainState::HandleInstructedToWait() { RootOf(*this).ChangeState<WaitMainState>(); }
 

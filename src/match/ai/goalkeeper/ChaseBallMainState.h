@@ -5,7 +5,8 @@
 
 namespace goalkeeper {
 
-// The keeper comes off its line for a loose ball and picks it up.
+// The keeper comes off his line for a loose ball: he picks it up in his own area and plays it on
+// outside it. Sent home, he goes, unless the ball is already in his hands.
 class ChaseBallMainState : public BHState {
 public:
     void AddStates() override {

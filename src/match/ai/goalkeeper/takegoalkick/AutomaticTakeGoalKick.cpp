@@ -5,11 +5,14 @@
 
 #include "common/ActionUtility.h"
 #include "common/PassTypesEnum.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "match/ai/goalkeeper/GoalKeeperStateSupport.h"
 #include "match/ai/goalkeeper/takegoalkick/RecoverFromKick.h"
 #include "match/entities/Ball.h"
+#include "match/entities/IKTargets.h"
 #include "match/entities/Player.h"
 
 using engine::Vec3;
@@ -18,6 +21,8 @@ namespace goalkeeper {
 
 namespace {
 constexpr std::string_view TakeGoalKickTrigger = "TakeGoalKick";
+constexpr std::string_view WeightFootLeft = "WeightFootLeft";
+constexpr std::string_view WeightFootRight = "WeightFootRight";
 } // namespace
 
 Vec3 AutomaticTakeGoalKick::KeepInsideTouchLines(const Vec3& target) {
@@ -122,6 +127,29 @@ void AutomaticTakeGoalKick::Kick() {
     owner.MakePass(*_pass);
     ActionUtility::Invoke_Action(owner.OnTakeGoalKick);
     Machine()->ChangeState<takegoalkick::RecoverFromKick>();
+}
+
+void AutomaticTakeGoalKick::OnAnimatorExecuteIK(int layerIndex) {
+    BState::OnAnimatorExecuteIK(layerIndex);
+    if (!_isTakeGoalKickAnimationTriggered) return;
+    Player& owner = OwnerOf(*this);
+    engine::Animator* animator = owner.Animator();
+    const Ball* ball = TheBall();
+    if (!animator || !ball || !ball->BallIkTargets().IkTargetBack) return;
+    const engine::Vec3 back = ball->BallIkTargets().IkTargetBack->position();
+    using engine::AvatarIKGoal;
+    struct Limb {
+        AvatarIKGoal goal;
+        std::string_view weight;
+    };
+    const Limb limbs[] = {{AvatarIKGoal::LeftFoot, WeightFootLeft},
+                          {AvatarIKGoal::LeftHand, anim::WeightHandLeft},
+                          {AvatarIKGoal::RightFoot, WeightFootRight},
+                          {AvatarIKGoal::RightHand, anim::WeightHandRight}};
+    for (const Limb& limb : limbs) {
+        animator->SetIKPositionWeight(limb.goal, animator->GetFloat(limb.weight));
+        animator->SetIKPosition(limb.goal, back);
+    }
 }
 
 void AutomaticTakeGoalKick::Exit() {

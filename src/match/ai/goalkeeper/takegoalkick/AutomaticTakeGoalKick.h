@@ -15,7 +15,8 @@ namespace goalkeeper {
 // For a short while only a safe pass will do, then any pass; with nobody the evaluation accepts,
 // the nearest team-mate. The ball stays on the goal-kick spot until the kick, which happens at the
 // kick animation's moment of contact, or shortly after the run-up began should that moment never
-// come, and only once. The kick never aims beyond the touch lines.
+// come, and only once. The kick never aims beyond the touch lines: the home side's long ball out to
+// the wing (40 from the middle, past the touch lines) is brought in to 25.
 class AutomaticTakeGoalKick : public BState {
 public:
     // The longest the keeper holds out for a safe pass.
@@ -31,6 +32,9 @@ public:
     void Enter() override;
     void Execute() override;
     void Exit() override;
+    // Once the kick has begun, the animation's weight curves draw the feet and hands to the back of
+    // the ball.
+    void OnAnimatorExecuteIK(int layerIndex) override;
 
     bool IsValidPlayerFound() const { return _isValidPlayerFound; }
     bool IsTakeGoalKickAnimationTriggered() const { return _isTakeGoalKickAnimationTriggered; }
