@@ -35,6 +35,9 @@ std::string EventLine(const MatchDayReport& report, const MatchDayEvent& event, 
                 (previous && previous->kind == MatchDayEventKind::Goal ? std::string("after the goal") : HalfName(event)) +
                 ")";
         break;
+    case MatchDayEventKind::Shot:
+        line += event.team;
+        break;
     case MatchDayEventKind::CounterKick:
         line += event.team + " keeper has the ball";
         break;
@@ -84,6 +87,7 @@ nlohmann::json EventJson(const MatchDayEvent& event) {
                            {"extraTime", event.extraTime}};
     switch (event.kind) {
     case MatchDayEventKind::KickOff:
+    case MatchDayEventKind::Shot:
     case MatchDayEventKind::CounterKick: json["team"] = event.team; break;
     case MatchDayEventKind::Goal:
         json["team"] = event.team;

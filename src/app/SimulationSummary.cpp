@@ -27,6 +27,7 @@ void SimulationSummary::Add(const MatchDayReport& report, int number) {
     for (std::size_t i = 0; i < report.events.size(); ++i) {
         const MatchDayEvent& event = report.events[i];
         if (event.kind == MatchDayEventKind::Stoppage) ++_restarts[event.text];
+        else if (event.kind == MatchDayEventKind::Shot) ++_shots;
         else if (event.kind == MatchDayEventKind::CounterKick) ++_restarts["counter kick"];
         else if (event.kind == MatchDayEventKind::KickOff && i > 0 && report.events[i - 1].kind == MatchDayEventKind::Goal)
             ++_restarts["kick-off after a goal"];
@@ -50,6 +51,8 @@ std::string SimulationSummary::Text() const {
     text += "goals: " + std::to_string(_goals) + " in all, " + Format("%.2f", GoalsPerMatch()) + " per match (fewest " +
             std::to_string(std::max(_minGoals, 0)) + ", most " + std::to_string(_maxGoals) + ", " +
             std::to_string(_goallessMatches) + " goalless)\n";
+    text += "shots: " + std::to_string(_shots) + ", " + Format("%.1f", _matches > 0 ? static_cast<double>(_shots) / _matches : 0.0) +
+            " per match\n";
     text += "restarts:";
     bool first = true;
     for (const auto& [kind, count] : _restarts) {
@@ -81,6 +84,7 @@ nlohmann::json SimulationSummary::Json() const {
              {{"matches", _matches},
               {"goals", _goals},
               {"goalsPerMatch", GoalsPerMatch()},
+              {"shots", _shots},
               {"restarts", _restarts},
               {"inPlaySeconds", _inPlaySeconds},
               {"outOfPlaySeconds", _outOfPlaySeconds},

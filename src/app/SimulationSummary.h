@@ -41,6 +41,7 @@ private:
     int _minGoals = -1;
     int _maxGoals = 0;
     int _goallessMatches = 0;
+    int _shots = 0;
     std::map<std::string, int> _restarts = {
         {"throw-in", 0}, {"corner kick", 0}, {"goal kick", 0}, {"kick-off after a goal", 0}, {"counter kick", 0}};
     double _inPlaySeconds = 0.0;

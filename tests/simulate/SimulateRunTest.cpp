@@ -79,7 +79,7 @@ TEST_F(SimulateRun, TheJsonFormHasOneObjectPerMatchWithEveryFieldThenTheSummary)
     const nlohmann::json summary = matches.back().at("summary");
     matches.pop_back();
 
-    const std::set<std::string> kinds = {"kick-off",  "goal",       "stoppage",          "counter kick", "half time",
+    const std::set<std::string> kinds = {"kick-off",  "goal",       "stoppage", "shot", "counter kick", "half time",
                                          "normal time over", "full time", "time limit", "restart not taken", "stalled"};
     const std::set<std::string> ends = {"full time", "restart not taken", "stalled", "time limit"};
     int goalsInAll = 0;

@@ -5,6 +5,7 @@ const char* MatchDayEventKindName(MatchDayEventKind kind) {
     case MatchDayEventKind::KickOff: return "kick-off";
     case MatchDayEventKind::Goal: return "goal";
     case MatchDayEventKind::Stoppage: return "stoppage";
+    case MatchDayEventKind::Shot: return "shot";
     case MatchDayEventKind::CounterKick: return "counter kick";
     case MatchDayEventKind::HalfTime: return "half time";
     case MatchDayEventKind::NormalTimeOver: return "normal time over";

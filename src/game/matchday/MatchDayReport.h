@@ -10,6 +10,7 @@ enum class MatchDayEventKind {
     KickOff,          // team: the side that kicked off
     Goal,             // team: the side that scored; text: the score line with short names
     Stoppage,         // text: the restart the ball's leaving the field calls for ("throw-in", ...)
+    Shot,             // team: the side that shot
     CounterKick,      // team: the side whose keeper took the ball in his hands and will put it back into play
     HalfTime,         // text: the score line with full names
     NormalTimeOver,   // text: the score line with full names; extra time follows

@@ -1,6 +1,8 @@
 #include "game/matchday/MatchEventRecorder.h"
 
 #include "game/data/InGameTeamDto.h"
+#include "match/entities/Ball.h"
+#include "match/entities/Player.h"
 #include "match/entities/Team.h"
 #include "match/management/MatchManager.h"
 #include "match/management/TimeManager.h"
@@ -27,7 +29,8 @@ const char* RestartName(MatchStatuses status) {
 } // namespace
 
 MatchEventRecorder::MatchEventRecorder(MatchManager& manager, std::vector<MatchDayEvent>& events)
-    : _manager(&manager), _away(manager.TeamAway), _home(manager.TeamHome), _events(events) {
+    : _manager(&manager), _ball(Ball::Instance()), _away(manager.TeamAway), _home(manager.TeamHome), _events(events) {
+    if (Ball* ball = _ball.Get()) ball->OnBallShot.Add<&MatchEventRecorder::BallShot>(this);
     manager.OnTick.Add<&MatchEventRecorder::Tick>(this);
     manager.OnBroadcastTakeKickOff.Add<&MatchEventRecorder::KickOffOrdered>(this);
     manager.OnGoalScored.Add<&MatchEventRecorder::GoalScored>(this);
@@ -44,6 +47,7 @@ MatchEventRecorder::MatchEventRecorder(MatchManager& manager, std::vector<MatchD
 }
 
 MatchEventRecorder::~MatchEventRecorder() {
+    if (Ball* ball = _ball.Get()) ball->OnBallShot.Remove<&MatchEventRecorder::BallShot>(this);
     if (MatchManager* manager = _manager.Get()) {
         manager->OnTick.Remove<&MatchEventRecorder::Tick>(this);
         manager->OnBroadcastTakeKickOff.Remove<&MatchEventRecorder::KickOffOrdered>(this);
@@ -93,6 +97,14 @@ void MatchEventRecorder::HomeKickedOff() {
     if (Team* home = _home.Get()) KickedOff(*home);
 }
 
+void MatchEventRecorder::BallShot(const Shot&) {
+    MatchDayEvent event = Stamp(MatchDayEventKind::Shot);
+    const Ball* ball = _ball.Get();
+    const Player* shooter = ball ? ball->OwnerWithLastTouch : nullptr;
+    if (shooter && shooter->Team()) event.team = ShortNameOf(*shooter->Team());
+    Add(std::move(event));
+}
+
 void MatchEventRecorder::AwayKeeperHasTheBall() {
     if (Team* away = _away.Get()) KeeperHasTheBall(*away);
 }
@@ -102,6 +114,9 @@ void MatchEventRecorder::HomeKeeperHasTheBall() {
 }
 
 void MatchEventRecorder::KeeperHasTheBall(Team& team) {
+    // Each side hears of both keepers; the one holding the ball is this side's own only if it is its keeper.
+    const Player* keeper = team.GoalKeeper();
+    if (!keeper || !keeper->HasBall) return;
     MatchDayEvent event = Stamp(MatchDayEventKind::CounterKick);
     event.team = ShortNameOf(team);
     Add(std::move(event));

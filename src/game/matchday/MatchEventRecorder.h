@@ -5,7 +5,9 @@
 #include "engine/core/Object.h"
 #include "game/matchday/MatchDayReport.h"
 
+class Ball;
 class MatchManager;
+class Shot;
 class Team;
 
 // Writes what the match manager announces into a match report: kick-offs (and whether the side that
@@ -38,6 +40,7 @@ private:
     void NormalTimeOver(std::string scoreLine);
     void MatchIsOver(std::string resultText);
 
+    void BallShot(const Shot& shot);
     void AwayKeeperHasTheBall();
     void HomeKeeperHasTheBall();
 
@@ -46,6 +49,7 @@ private:
     void Add(MatchDayEvent event) { _events.push_back(std::move(event)); }
 
     engine::Ref<MatchManager> _manager;
+    engine::Ref<Ball> _ball;
     engine::Ref<Team> _away;
     engine::Ref<Team> _home;
     std::vector<MatchDayEvent>& _events;
