@@ -2,6 +2,7 @@
 // with it and, his two seconds of holding spent, throws it to a team-mate once.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "DistributionScene.h"
@@ -143,6 +144,7 @@ struct StalledScoopCase {
     void (*stall)(engine::Animator&);
     float standsUpAfter;
 };
+void PrintTo(const StalledScoopCase& c, std::ostream* os) { *os << c.name; }
 
 class StalledScoop : public PickUp, public ::testing::WithParamInterface<StalledScoopCase> {};
 
@@ -181,6 +183,7 @@ struct CallDuringScoopCase {
     void (*call)(Player&);
     bool keepsBall;
 };
+void PrintTo(const CallDuringScoopCase& c, std::ostream* os) { *os << c.name; }
 
 class CallDuringScoop : public PickUp, public ::testing::WithParamInterface<CallDuringScoopCase> {};
 
