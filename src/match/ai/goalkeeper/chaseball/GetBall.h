@@ -9,8 +9,8 @@ namespace goalkeeper {
 // animation's weight curves; it is in his hands from the animation's moment of contact, and he
 // stands up to idle once the scoop has played out. Should the contact or the end of the animation
 // never come (an animator busy elsewhere), he takes the ball and stands up anyway after a short
-// wait, so he is never left bent over a ball. His team hears that he has the ball once he holds it
-// standing; called away before that, he leaves the ball where it is.
+// wait, so he is never left bent over a ball. His team hears that the ball is his as he bends for
+// it; told to wait before he stands up with it, he leaves the ball where it is.
 class GetBall : public BState {
 public:
     // The longest the keeper waits for the scoop's moment of contact before taking the ball.
