@@ -1,5 +1,7 @@
 #include "app/SimulateFormat.h"
 
+#include "app/SimulationSummary.h"
+
 #include <cstdio>
 
 #include "match/management/TimeManager.h"
@@ -27,12 +29,12 @@ std::string CurrentScore(const MatchDayReport& report) {
            " " + report.homeShortName;
 }
 
-std::string EventLine(const MatchDayReport& report, const MatchDayEvent& event, const MatchDayEvent* previous) {
+std::string EventLine(const MatchDayReport& report, const MatchDayEvent& event, bool afterAGoal) {
     std::string line = Clock(event) + " " + MatchDayEventKindName(event.kind) + ": ";
     switch (event.kind) {
     case MatchDayEventKind::KickOff:
         line += event.team + " (" +
-                (previous && previous->kind == MatchDayEventKind::Goal ? std::string("after the goal") : HalfName(event)) +
+                (afterAGoal ? std::string("after the goal") : HalfName(event)) +
                 ")";
         break;
     case MatchDayEventKind::Shot:
@@ -122,10 +124,8 @@ std::string MatchReportText(const MatchDayReport& report, int number, int count)
                        ", difficulty " + DifficultyOptionName(report.choices.difficulty) + "\n";
     text += report.awayShortName + " " + report.awayName + " (away) v " + report.homeShortName + " " +
             report.homeName + " (home), both computer-controlled\n";
-    const MatchDayEvent* previous = nullptr;
-    for (const MatchDayEvent& event : report.events) {
-        text += EventLine(report, event, previous) + "\n";
-        previous = &event;
+    for (std::size_t i = 0; i < report.events.size(); ++i) {
+        text += EventLine(report, report.events[i], FollowsAGoal(report.events, i)) + "\n";
     }
     text += ResultLine(report) + "\n";
     return text;

@@ -14,6 +14,19 @@ std::string Format(const char* format, double value) {
 
 } // namespace
 
+bool FollowsAGoal(const std::vector<MatchDayEvent>& events, std::size_t index) {
+    for (std::size_t i = index; i-- > 0;) {
+        switch (events[i].kind) {
+        case MatchDayEventKind::Goal: return true;
+        case MatchDayEventKind::KickOff:
+        case MatchDayEventKind::HalfTime:
+        case MatchDayEventKind::NormalTimeOver: return false;
+        default: break;
+        }
+    }
+    return false;
+}
+
 void SimulationSummary::Add(const MatchDayReport& report, int number) {
     ++_matches;
     const int goals = report.awayGoals + report.homeGoals;
@@ -29,7 +42,7 @@ void SimulationSummary::Add(const MatchDayReport& report, int number) {
         if (event.kind == MatchDayEventKind::Stoppage) ++_restarts[event.text];
         else if (event.kind == MatchDayEventKind::Shot) ++_shots;
         else if (event.kind == MatchDayEventKind::CounterKick) ++_restarts["counter kick"];
-        else if (event.kind == MatchDayEventKind::KickOff && i > 0 && report.events[i - 1].kind == MatchDayEventKind::Goal)
+        else if (event.kind == MatchDayEventKind::KickOff && FollowsAGoal(report.events, i))
             ++_restarts["kick-off after a goal"];
     }
 

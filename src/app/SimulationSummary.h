@@ -9,6 +9,9 @@
 
 namespace app {
 
+// Whether the kick-off at events[index] restarts play after a goal rather than starting a half.
+bool FollowsAGoal(const std::vector<MatchDayEvent>& events, std::size_t index);
+
 // What a run of simulated matches added up to: how many finished, the goals, the stoppages by the
 // restart they called for, how much of the time the ball was in play, and which matches did not end.
 class SimulationSummary {

@@ -6,6 +6,7 @@
 #include "match/entities/Team.h"
 #include "match/management/MatchManager.h"
 #include "match/management/TimeManager.h"
+#include "match/management/states/matchon/ExhaustHalf.h"
 
 namespace {
 
@@ -117,6 +118,9 @@ void MatchEventRecorder::KeeperHasTheBall(Team& team) {
     // Each side hears of both keepers; the one holding the ball is this side's own only if it is its keeper.
     const Player* keeper = team.GoalKeeper();
     if (!keeper || !keeper->HasBall) return;
+    // A keeper who gathers the ball from his net after a goal, or while it is out, restarts nothing.
+    const MatchManager* manager = _manager.Get();
+    if (!manager || !manager->IsInState<matchstates::ExhaustHalf>()) return;
     MatchDayEvent event = Stamp(MatchDayEventKind::CounterKick);
     event.team = ShortNameOf(team);
     Add(std::move(event));
