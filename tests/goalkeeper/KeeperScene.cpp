@@ -166,6 +166,8 @@ Player* KeeperScene::AddPlayer(int side, const Vec3& position, const Vec3& facin
     player->SetTeamGoal(side == 0 ? homeGoal : awayGoal);
     player->SetOppGoal(side == 0 ? awayGoal : homeGoal);
     player->ActualPower = 35.0f;
+    // The shots these players take go exactly where the test aims them.
+    player->SetAccuracy(1.0f);
     object->SetActive(true);
     list.push_back(player);
     return player;

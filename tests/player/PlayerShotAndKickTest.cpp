@@ -156,7 +156,7 @@ TEST_F(ShotsAndKicks, ShotHeldBackInMinutes44And45) {
     EXPECT_EQ(ball->Position(), (Vec3{0, 0, 30}));
 }
 
-TEST_F(ShotsAndKicks, ShotLaunchedAndAnnouncedFromWhereTheBallIs) {
+TEST_F(ShotsAndKicks, ShotLaunchedAndAnnouncedFromWhereTheBallIsAlongTheLineItReallyTakes) {
     Player* shooter = Shooter({0, 0, 30});
     ball->SetPosition({0.5f, 0.11f, 31});
     const Shot shot(0.5f, 30.0f, ShotTypesEnum::Default, {0, 0, 0}, {1, 1.5f, 45}, nullptr);
@@ -165,11 +165,51 @@ TEST_F(ShotsAndKicks, ShotLaunchedAndAnnouncedFromWhereTheBallIs) {
         shooter->MakeShot(shot);
     }
     ASSERT_EQ(watcher.launches.size(), 2u);
-    EXPECT_EQ(watcher.launches[0].to, shot.ToPosition);
-    EXPECT_FLOAT_EQ(watcher.launches[0].power, 30.0f);
     ASSERT_EQ(watcher.shots.size(), 2u);
-    EXPECT_EQ(watcher.shots[0].FromPosition, (Vec3{0.5f, 0, 31}));
-    EXPECT_EQ(watcher.shots[0].ToPosition, shot.ToPosition);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_FLOAT_EQ(watcher.launches[i].power, 30.0f);
+        EXPECT_EQ(watcher.shots[i].FromPosition, (Vec3{0.5f, 0, 31}));
+        // The keeper is told where the ball really goes.
+        EXPECT_EQ(watcher.shots[i].ToPosition, watcher.launches[i].to);
+        // A strike strays sideways only: same height, same depth.
+        EXPECT_FLOAT_EQ(watcher.launches[i].to.y, shot.ToPosition.y);
+        EXPECT_FLOAT_EQ(watcher.launches[i].to.z, shot.ToPosition.z);
+    }
+}
+
+// How far a strike strays from the aim follows the shooter's accuracy: a perfect shooter hits his aim,
+// a shooter rated 0.7 strays up to 3.6 m either side, half the mouth's width.
+TEST_F(ShotsAndKicks, ShotsStrayFromTheAimByTheShootersAccuracy) {
+    struct Case {
+        float accuracy;
+        float maxMiss;
+    };
+    for (const Case& c : {Case{1.0f, 0.0f}, Case{0.7f, 3.6f}, Case{0.25f, 9.0f}}) {
+        SCOPED_TRACE("accuracy " + std::to_string(c.accuracy));
+        watcher.launches.clear();
+        Player* shooter = Shooter({0, 0, 30});
+        auto record = Record();
+        record->SetAccuracy(c.accuracy);
+        InitWithTable(*shooter, MakeKit("GreenKit"), record);
+        shooter->ActualPower = 40.0f;
+        const Shot shot(0.5f, 30.0f, ShotTypesEnum::Default, {0, 0, 30}, {1, 1.5f, 45}, nullptr);
+        float left = 0.0f, right = 0.0f;
+        for (int i = 0; i < 200; ++i) {
+            ball->SetPosition({0, 0.11f, 30});
+            shooter->MakeShot(shot);
+        }
+        ASSERT_EQ(watcher.launches.size(), 200u);
+        for (const auto& launch : watcher.launches) {
+            const float miss = launch.to.x - shot.ToPosition.x;
+            EXPECT_LE(std::abs(miss), c.maxMiss + 1e-4f);
+            left = std::min(left, miss);
+            right = std::max(right, miss);
+        }
+        if (c.maxMiss > 0.0f) {
+            EXPECT_LT(left, -0.6f * c.maxMiss) << "strays to both sides";
+            EXPECT_GT(right, 0.6f * c.maxMiss);
+        }
+    }
 }
 
 TEST_F(ShotsAndKicks, PassesKickByTypeAndTellTheReceiver) {

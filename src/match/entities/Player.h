@@ -88,6 +88,7 @@ public:
 
     // ---------------------------------------------------------------- ratings (from the record)
     float Accuracy() const { return _accuracy; }
+    void SetAccuracy(float value) { _accuracy = value; }
     float GoalKeeping() const { return _goalKeeping; }
     float DiveDistance() const { return _diveDistance; }
     float JumpDistance() const { return _diveDistance; }

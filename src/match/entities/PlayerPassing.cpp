@@ -1,6 +1,7 @@
 // Where a player can play the ball, and playing it: ball-travel sums, candidate targets, the safety of
 // a pass against every opponent, the choice among passes, the user's directional passes, set-piece
 // choices and shots.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -45,6 +46,10 @@ constexpr int kShotDistanceMaxExclusive = 30;
 constexpr int kShotTriesMin = 1;
 constexpr int kShotTriesMaxExclusive = 6;
 // Shots are held back in these minutes before half time.
+// How far a shooter with no accuracy at all may strike the ball wide of his aim, either side; a
+// perfect shooter hits his aim. A striker rated 0.88 strays by up to 1.4 m, so about one shot in ten
+// aimed inside the posts goes wide; a defender rated 0.65 strays by up to 4.2 m.
+constexpr float kShotMissSpread = 12.0f;
 constexpr int kShotHoldMinuteFirst = 44;
 constexpr int kShotHoldMinuteLast = 45;
 
@@ -537,9 +542,13 @@ void Player::MakeShot(const ::Shot& shot) {
     if (minute == kShotHoldMinuteFirst || minute == kShotHoldMinuteLast) return;
     Ball* ball = TheBall();
     if (!ball) return;
-    // The goalkeeper reads the shot's line from where the ball actually leaves the foot.
+    // The goalkeeper reads the shot's line from where the ball actually leaves the foot, and the way it
+    // really goes: the strike strays sideways from the aim by up to the shooter's miss, so some shots go
+    // wide or hit a post.
     ::Shot taken = shot;
     taken.FromPosition = ball->NormalizedPosition();
+    const float miss = kShotMissSpread * (1.0f - std::clamp(_accuracy, 0.0f, 1.0f));
+    if (miss > 0.0f && _oppGoal) taken.ToPosition += _oppGoal->transform().right() * engine::Random::Range(-miss, miss);
     ball->LaunchToPoint(taken.ToPosition, taken.KickPower);
     ActionUtility::Invoke_Action(taken, ball->OnBallShot);
 }
