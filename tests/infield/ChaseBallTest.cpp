@@ -138,6 +138,8 @@ struct HoldCase {
     Vec3 chaserPosition;
     bool tackles; // otherwise the chaser takes the ball, unless he keeps chasing
     bool keepsChasing = false;
+    // Where the ball is; by default at the holder's feet, 1.4 ahead.
+    Vec3 ball{0, 0, 1.4f};
 };
 
 class ChaserMeetsHolderTest : public ChaseBallTest, public ::testing::WithParamInterface<HoldCase> {};
@@ -151,9 +153,8 @@ TEST_P(ChaserMeetsHolderTest, TacklesOrTakesTheBall) {
     Player* holder = AddAway({0, 0, 0}, PlayerOptions{.facing = Vec3{0, 0, 1}});
     StartAndWait();
     SendHomeAll();
-    PlaceBall({0, 0, 1.4f});
+    PlaceBall(c.ball);
     ball->CurrentOwner = holder;
-    ASSERT_TRUE(holder->IsBallWithinControllableDistance());
 
     // A user chaser only goes for the ball while the stick moves him.
     if (c.userControlled) input.SetAxis("Horizontal", 0.5f);
@@ -182,7 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
         HoldCase{"UserAwayFromTheHolder", true, {0, 0, 2.5f}, false},
         // The computer never picks a held ball off its holder: within control reach only, he keeps
         // closing in and neither tackles yet nor takes the ball.
-        HoldCase{"ComputerWithinControlReach", false, {1.0f, 0, 1.4f}, false, true}),
+        HoldCase{"ComputerWithinControlReach", false, {1.0f, 0, 1.4f}, false, true},
+        // A dribbler's own side step leaves the ball a few centimetres past his control reach until he
+        // places it again: it is still his.
+        HoldCase{"ComputerWhileTheDribblerStepsPastTheBall", false, {1.3f, 0, 2.0f}, false, true, {0.3f, 0, 1.4f}}),
     [](const ::testing::TestParamInfo<HoldCase>& info) { return std::string(info.param.name); });
 
 // A receiver whose pass never came chases it; the ball still names him as its holder, and running
