@@ -5,6 +5,7 @@
 #include "fsm/IState.h"
 #include "match/ai/goalkeeper/GoalKeeperFSM.h"
 #include "match/entities/Ball.h"
+#include "match/entities/IKTargets.h"
 #include "match/entities/Player.h"
 #include "match/entities/PlayerInfoWidget.h"
 #include "match/entities/RPGMovement.h"
@@ -74,6 +75,22 @@ int MatchMinute() {
 
 void MoveKeeperTowards(Player& keeper, const engine::Vec3& target, float maxStep) {
     keeper.SetPosition(engine::Vector3::MoveTowards(keeper.Position(), Flat(target), maxStep));
+}
+
+void ReachForTheBallByTheHandCurves(Player& keeper) {
+    engine::Animator* animator = keeper.Animator();
+    const Ball* ball = TheBall();
+    if (!animator || !ball) return;
+    const IKTargets& targets = ball->BallIkTargets();
+    using engine::AvatarIKGoal;
+    if (targets.IkTargetLeft) {
+        animator->SetIKPositionWeight(AvatarIKGoal::LeftHand, animator->GetFloat(anim::WeightHandLeft));
+        animator->SetIKPosition(AvatarIKGoal::LeftHand, targets.IkTargetLeft->position());
+    }
+    if (targets.IkTargetRight) {
+        animator->SetIKPositionWeight(AvatarIKGoal::RightHand, animator->GetFloat(anim::WeightHandRight));
+        animator->SetIKPosition(AvatarIKGoal::RightHand, targets.IkTargetRight->position());
+    }
 }
 
 void PlaceBallAt(Ball& ball, const engine::Transform* point) {

@@ -73,6 +73,10 @@ void MoveKeeperTowards(Player& keeper, const engine::Vec3& target, float maxStep
 // The ball sits in (or at) the given point: its position and rotation.
 void PlaceBallAt(Ball& ball, const engine::Transform* point);
 
+// In an animator IK pass: both hands to the ball's own left and right IK targets, each weighted by the
+// clip's "WeightHandLeft" / "WeightHandRight" curve, so the hands close on the ball as the clip reaches it.
+void ReachForTheBallByTheHandCurves(Player& keeper);
+
 // Whether the ball, over the ground, is still moving towards `point` at a walking pace or more. A
 // struck ball slows in the air, so it reaches a save later than its kick speed says; a keeper waiting
 // for it holds on while it is still on its way.

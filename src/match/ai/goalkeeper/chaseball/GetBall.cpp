@@ -7,7 +7,6 @@
 #include "match/ai/goalkeeper/GoalKeeperStateSupport.h"
 #include "match/ai/goalkeeper/IdleMainState.h"
 #include "match/entities/Ball.h"
-#include "match/entities/IKTargets.h"
 #include "match/entities/Player.h"
 
 namespace goalkeeper {
@@ -67,21 +66,7 @@ void GetBall::HandOverToIdle() {
 
 void GetBall::OnAnimatorExecuteIK(int layerIndex) {
     BState::OnAnimatorExecuteIK(layerIndex);
-    if (hasGrabbedBall) return;
-    Player& owner = OwnerOf(*this);
-    engine::Animator* animator = owner.Animator();
-    const Ball* ball = TheBall();
-    if (!animator || !ball) return;
-    const IKTargets& targets = ball->BallIkTargets();
-    using engine::AvatarIKGoal;
-    if (targets.IkTargetLeft) {
-        animator->SetIKPositionWeight(AvatarIKGoal::LeftHand, animator->GetFloat(anim::WeightHandLeft));
-        animator->SetIKPosition(AvatarIKGoal::LeftHand, targets.IkTargetLeft->position());
-    }
-    if (targets.IkTargetRight) {
-        animator->SetIKPositionWeight(AvatarIKGoal::RightHand, animator->GetFloat(anim::WeightHandRight));
-        animator->SetIKPosition(AvatarIKGoal::RightHand, targets.IkTargetRight->position());
-    }
+    if (!hasGrabbedBall) ReachForTheBallByTheHandCurves(OwnerOf(*this));
 }
 
 void GetBall::Exit() {

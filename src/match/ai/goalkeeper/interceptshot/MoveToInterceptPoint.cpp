@@ -98,21 +98,7 @@ void MoveToInterceptPoint::Execute() {
 
 void MoveToInterceptPoint::OnAnimatorExecuteIK(int layerIndex) {
     BState::OnAnimatorExecuteIK(layerIndex);
-    if (_hasGrabbedBall) return;
-    Player& owner = OwnerOf(*this);
-    engine::Animator* animator = owner.Animator();
-    const Ball* ball = TheBall();
-    if (!animator || !ball) return;
-    const IKTargets& targets = ball->BallIkTargets();
-    using engine::AvatarIKGoal;
-    if (targets.IkTargetLeft) {
-        animator->SetIKPositionWeight(AvatarIKGoal::LeftHand, animator->GetFloat(anim::WeightHandLeft));
-        animator->SetIKPosition(AvatarIKGoal::LeftHand, targets.IkTargetLeft->position());
-    }
-    if (targets.IkTargetRight) {
-        animator->SetIKPositionWeight(AvatarIKGoal::RightHand, animator->GetFloat(anim::WeightHandRight));
-        animator->SetIKPosition(AvatarIKGoal::RightHand, targets.IkTargetRight->position());
-    }
+    if (!_hasGrabbedBall) ReachForTheBallByTheHandCurves(OwnerOf(*this));
 }
 
 void MoveToInterceptPoint::Exit() {
