@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-window bench sanitize fuzz clean
+.PHONY: deps configure build run test test-window bench sanitize-build test-sanitize sanitize fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -29,11 +29,24 @@ test-window: build
 bench: build
 	for b in $(BUILD_DIR)/bench/bench_*; do $$b; done
 
-# The test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize: deps
-	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRENNICUP_SANITIZE=ON -DBRENNICUP_BENCH=OFF
-	cmake --build build-sanitize -j $(JOBS)
-	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS) -LE window
+# The test suite and three whole simulated matches, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (CI runs it after the window tests). A Debug build, whose game libraries
+# CMake still builds at -O1 (see the sanitizer section of CMakeLists.txt); -g1 keeps file:line in the
+# reports' stacks for a tenth less compile time and half the link time of -g (SANITIZE_FLAGS=-g for
+# a debugger).
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_FLAGS ?= -g1
+
+sanitize-build: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$(SANITIZE_FLAGS)" \
+		-DBRENNICUP_SANITIZE=ON -DBRENNICUP_BENCH=OFF
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+
+test-sanitize: sanitize-build
+	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -LE window
+
+# The older name of test-sanitize.
+sanitize: test-sanitize
 
 # libFuzzer targets; needs clang.
 fuzz: deps
@@ -41,4 +54,4 @@ fuzz: deps
 	cmake --build build-fuzz -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) build-sanitize build-fuzz
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-fuzz
