@@ -40,8 +40,11 @@ bool InFloatRange(double value) {
 
 std::string PrefsFile::Serialize(const PrefsValues& values) {
     Json root = Json::object();
-    for (const auto& [key, value] : values) {
-        std::visit([&](const auto& v) { root[key] = v; }, value);
+    for (const auto& entry : values) {
+        // Named through the pair rather than a structured binding: clang 14 (the fuzzing build) cannot
+        // capture a binding in a lambda.
+        const std::string& key = entry.first;
+        std::visit([&](const auto& v) { root[key] = v; }, entry.second);
     }
     // Replacing rather than throwing on bad UTF-8 keeps a write from ever failing over one odd string.
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
