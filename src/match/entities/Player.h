@@ -285,6 +285,11 @@ public:
     bool IsAtTarget(const engine::Vec3& position) const;
     bool IsBallWithinControllableDistance() const;
     bool IsBallWithinControllableDistance(const engine::Vec3& center, const engine::Vec3& position) const;
+    // Whether a ball this player dribbles is still at his feet. He keeps it at the very edge of his
+    // control reach and places it there again each frame, so his own step (a turn, a side step) may
+    // carry him a few centimetres past it before anyone else looks; only a ball that has really run
+    // away from him is loose.
+    bool IsBallAtHisFeet() const;
     bool IsBallWithinControllableHeight() const;
     bool IsBallContrallable() const;
     bool IsBallWithinTacklableDistance() const;

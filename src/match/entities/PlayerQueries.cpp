@@ -24,6 +24,8 @@ namespace {
 constexpr float kAtTargetDistance = 0.1f;
 // The ball can be controlled up to this height.
 constexpr float kControllableBallHeight = 1.0f;
+// How far past his control reach a dribbler's own step may leave the ball he keeps at his feet.
+constexpr float kDribbleSlack = 0.3f;
 // The ball this close to the own goal threatens it.
 constexpr float kThreateningGoalDistance = 50.0f;
 
@@ -48,6 +50,11 @@ bool Player::IsBallWithinControllableDistance() const {
 
 bool Player::IsBallWithinControllableDistance(const Vec3& center, const Vec3& position) const {
     return IsPositionWithinDistance(center, position, _ballContrallableDistance + _radius);
+}
+
+bool Player::IsBallAtHisFeet() const {
+    return IsPositionWithinDistance(Position(), BallGroundPosition(),
+                                    _ballContrallableDistance + _radius + kDribbleSlack);
 }
 
 bool Player::IsBallWithinControllableHeight() const { return BallPosition().y <= kControllableBallHeight; }

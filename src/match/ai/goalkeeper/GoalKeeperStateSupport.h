@@ -34,6 +34,8 @@ inline constexpr std::string_view Turn = "Turn";
 inline constexpr std::string_view Height = "Height";
 inline constexpr std::string_view WeightHandLeft = "WeightHandLeft";
 inline constexpr std::string_view WeightHandRight = "WeightHandRight";
+inline constexpr std::string_view WeightFootLeft = "WeightFootLeft";
+inline constexpr std::string_view WeightFootRight = "WeightFootRight";
 // Each action plays on a layer of its own and the layer rests in RestState in between.
 inline constexpr int CatchLayer = 1;
 inline constexpr int DistributionLayer = 2;

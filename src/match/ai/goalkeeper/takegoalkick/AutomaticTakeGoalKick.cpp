@@ -21,8 +21,6 @@ namespace goalkeeper {
 
 namespace {
 constexpr std::string_view TakeGoalKickTrigger = "TakeGoalKick";
-constexpr std::string_view WeightFootLeft = "WeightFootLeft";
-constexpr std::string_view WeightFootRight = "WeightFootRight";
 } // namespace
 
 Vec3 AutomaticTakeGoalKick::KeepInsideTouchLines(const Vec3& target) {
@@ -142,9 +140,9 @@ void AutomaticTakeGoalKick::OnAnimatorExecuteIK(int layerIndex) {
         AvatarIKGoal goal;
         std::string_view weight;
     };
-    const Limb limbs[] = {{AvatarIKGoal::LeftFoot, WeightFootLeft},
+    const Limb limbs[] = {{AvatarIKGoal::LeftFoot, anim::WeightFootLeft},
                           {AvatarIKGoal::LeftHand, anim::WeightHandLeft},
-                          {AvatarIKGoal::RightFoot, WeightFootRight},
+                          {AvatarIKGoal::RightFoot, anim::WeightFootRight},
                           {AvatarIKGoal::RightHand, anim::WeightHandRight}};
     for (const Limb& limb : limbs) {
         animator->SetIKPositionWeight(limb.goal, animator->GetFloat(limb.weight));

@@ -21,16 +21,6 @@ constexpr float kLeadShare = 0.5f;
 Player* OtherHolder(const Ball& ball, const Player& chaser) {
     return ball.CurrentOwner != &chaser ? ball.CurrentOwner : nullptr;
 }
-// A dribbler keeps the ball at the edge of his control reach and places it there again each frame, so
-// by the time a chaser looks, the dribbler's own step (a turn, a side step) may have carried him a few
-// centimetres past it. The ball is still at his feet; only a ball that has really run away from him is
-// loose.
-constexpr float kDribbleSlack = 0.3f;
-
-bool IsAtHisFeet(const Ball& ball, const Player& holder) {
-    return Player::IsPositionWithinDistance(holder.Position(), ball.NormalizedPosition(),
-                                            holder.BallContrallableDistance() + holder.Radius() + kDribbleSlack);
-}
 } // namespace
 
 void AutomaticChase::Enter() {
@@ -55,7 +45,7 @@ void AutomaticChase::Execute() {
     // 1. Win the ball. A ball at somebody else's feet is won only by a tackle: picking it off him from
     // control reach would hand it over without a contest, so the chaser closes in until he can tackle.
     // The aiming below still runs this frame whichever way it goes.
-    const bool heldByOther = holder && IsAtHisFeet(*ball, *holder);
+    const bool heldByOther = holder && holder->IsBallAtHisFeet();
     if (heldByOther) {
         if (owner.IsBallTacklable()) RootOf(*this).ChangeState<TackleMainState>();
     } else if (owner.IsBallContrallable()) {

@@ -73,7 +73,7 @@ bool ManualChase::TryToTakeBall() {
     // A ball this player was himself waiting for counts as loose.
     Player* holder = ball->CurrentOwner != &owner ? ball->CurrentOwner : nullptr;
 
-    if (holder && holder->IsBallWithinControllableDistance() && owner.IsBallTacklable()) {
+    if (holder && holder->IsBallAtHisFeet() && owner.IsBallTacklable()) {
         RootOf(*this).ChangeState<TackleMainState>();
         return true;
     }
