@@ -1,44 +1,10 @@
 // The per-frame work of an animator allocates nothing once it runs: counted through the global
 // allocation functions of this test program.
-#include <cstdlib>
-#include <new>
+#include <algorithm>
 
 #include "AnimationTestSupport.h"
 #include "match/animation/MatchAnimationBehaviours.h"
-
-// The sanitizers bring allocation functions of their own; under them the count is left out.
-#if defined(__SANITIZE_ADDRESS__)
-#define BRENNICUP_COUNT_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BRENNICUP_COUNT_ALLOCATIONS 0
-#endif
-#endif
-#ifndef BRENNICUP_COUNT_ALLOCATIONS
-#define BRENNICUP_COUNT_ALLOCATIONS 1
-#endif
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-} // namespace
-
-#if BRENNICUP_COUNT_ALLOCATIONS
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
+#include "support/CountedAllocations.h"
 
 using namespace engine;
 using namespace animtest;
@@ -59,7 +25,7 @@ public:
 };
 
 TEST_F(AnimationTest, AnAnimatorUpdateAllocatesNothing) {
-    if (!BRENNICUP_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocation counting is off under the sanitizers";
+    if (!CountedAllocations::Available) GTEST_SKIP() << "allocation counting is off under the sanitizers";
     RegisterMatchAnimationBehaviours();
     const std::string dir = std::string(BRENNICUP_DATA_DIR) + "/animators/";
     Animator* player = MakeAnimator(AnimatorController::LoadFromFile(dir + "InFieldPlayer.json"), "Player");
@@ -74,8 +40,7 @@ TEST_F(AnimationTest, AnAnimatorUpdateAllocatesNothing) {
     long worst = 0;
     for (int frame = 0; frame < 240; ++frame) {
         // The calls the game's states make every frame, then one animator update for both.
-        g_allocations = 0;
-        g_counting = true;
+        CountedAllocations::Scope counted;
         player->SetFloat("Forward", 0.8f, 0.1f, kFrame);
         keeper->SetFloat("Turn", frame % 60 < 30 ? 1.0f : -1.0f, 0.1f, 0.1f);
         if (frame == 10) player->SetTrigger("Move");
@@ -93,8 +58,7 @@ TEST_F(AnimationTest, AnAnimatorUpdateAllocatesNothing) {
         (void)player->GetCurrentAnimatorStateInfo(1);
         system.Animate(kFrame);
         (void)keeper->GetBonePosition(HumanBodyBones::RightHand);
-        g_counting = false;
-        worst = std::max(worst, g_allocations);
+        worst = std::max(worst, counted.Count());
     }
     EXPECT_EQ(worst, 0);
     EXPECT_EQ(kicks, 2) << "the pass and the catch both reached their frames";

@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -15,46 +14,14 @@
 #include "engine/ui/ImGuiLayer.h"
 #include "game/render/MatchDrawer.h"
 #include "game/render/TouchControls.h"
+#include "support/CountedAllocations.h"
 #include "support/MatchHarness.h"
 
-// The sanitizers bring allocation functions of their own; under them the count is left out.
-#if defined(__SANITIZE_ADDRESS__)
-#define BRENNICUP_COUNT_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BRENNICUP_COUNT_ALLOCATIONS 0
-#endif
-#endif
-#ifndef BRENNICUP_COUNT_ALLOCATIONS
-#define BRENNICUP_COUNT_ALLOCATIONS 1
-#endif
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-} // namespace
-
-#if BRENNICUP_COUNT_ALLOCATIONS
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
 
 namespace {
 
 TEST(RenderAllocationTest, DrawingAFrameOfTheMatchAllocatesNothing) {
-    if (!BRENNICUP_COUNT_ALLOCATIONS) GTEST_SKIP() << "not counted under the sanitizers";
+    if (!CountedAllocations::Available) GTEST_SKIP() << "not counted under the sanitizers";
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run (make test-window)";
     matchtest::MatchHarness::Options options;
     options.bothSidesComputerControlled = false;
@@ -79,11 +46,11 @@ TEST(RenderAllocationTest, DrawingAFrameOfTheMatchAllocatesNothing) {
         harness.Step();
         SDL_Event event;
         while (SDL_PollEvent(&event)) overlay.ProcessEvent(event);
-        g_allocations = 0;
-        g_counting = true;
-        renderSystem.Render();
-        g_counting = false;
-        allocations += g_allocations;
+        {
+            CountedAllocations::Scope counted;
+            renderSystem.Render();
+            allocations += counted.Count();
+        }
         window->SwapBuffers();
     }
     EXPECT_EQ(allocations, 0);
