@@ -97,6 +97,9 @@ inline constexpr float PlayerRadius = 0.4f;
 inline constexpr float PlayerHeight = 1.8f;
 inline constexpr float PlayerStepOffset = 0.3f;
 inline constexpr float PlayerSkinWidth = 0.05f;
+// A goalkeeper shuffles across his goal (and steps out to meet a shot) at this speed. Any quicker and,
+// with his arms' reach, he gets to nearly every shot struck from the edge of the area.
+inline constexpr float GoalKeeperTendGoalSpeed = 2.5f;
 // The volume that notices the ball touching a player: a little wider than the body.
 inline constexpr float BallTouchRadius = 0.55f;
 inline constexpr float BallTouchHeight = 1.9f;

@@ -68,6 +68,7 @@ Player* PlayerBuilder::Build(engine::Transform& rootPlayers, const PlayerSpec& s
     else object->AddComponent<InFieldPlayerFSM>();
 
     player->SetPlayerType(spec.goalkeeper ? PlayerTypes::Goalkeeper : PlayerTypes::InFieldPlayer);
+    if (spec.goalkeeper) player->SetTendGoalSpeed(L::GoalKeeperTendGoalSpeed);
     player->hangiTakim = spec.side;
     player->SetIsUserControlled(spec.userControlled);
 

@@ -126,6 +126,7 @@ Player* KeeperScene::AddKeeper(const KeeperOptions& options) {
     RegisterMatchAnimationBehaviours();
     spec.controller = engine::AnimatorController::LoadShared(DefaultDataFolder() / "animators" / "GoalKeeper.json");
     Player* player = PlayerBuilder::Build(root->transform(), spec);
+    player->SetTendGoalSpeed(options.tendGoalSpeed);
     GameObject& object = player->gameObject();
     object.transform().SetPosition(options.position);
     object.transform().SetRotation(engine::Quaternion::LookRotation(options.facing));

@@ -39,6 +39,8 @@ struct KeeperOptions {
     float goalKeeping = 1.0f;
     // Distance in front of the line he tends the goal at.
     float tendGoalDistance = 1.0f;
+    // How fast he shuffles across his goal; the shots in these tests are worked out for 4 m/s.
+    float tendGoalSpeed = 4.0f;
     // How far a dive carries him and how far his arms reach beyond it (before Init's halving).
     float diveDistance = 3.0f;
     float reach = 1.0f;
