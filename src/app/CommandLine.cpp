@@ -38,7 +38,7 @@ std::string HelpText() {
            "Simulate options (computer against computer, no window):\n"
            "  --seed N             random seed (default 1)\n"
            "  --matches N          number of matches (default 1)\n"
-           "  --half-length 3|4|5  half length setting (default 3)\n"
+           "  --half-length 3|4|5  half length setting (default 5, as in a new game's settings)\n"
            "  --difficulty easy|normal|hard   (default normal)\n"
            "  --json               one JSON object per match (one per line), then one with the summary\n"
            "\n"

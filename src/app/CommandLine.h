@@ -19,7 +19,7 @@ struct Options {
     int frames = 0;               // --frames N
     std::uint32_t seed = 1;       // simulate --seed N
     int matches = 1;              // simulate --matches N
-    float halfLength = 3.0f;      // simulate --half-length 3|4|5
+    float halfLength = 5.0f;      // simulate --half-length 3|4|5; the game's own default setting
     std::string difficulty = "normal"; // simulate --difficulty easy|normal|hard
     bool json = false;            // simulate --json
 };
