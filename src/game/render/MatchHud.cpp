@@ -226,8 +226,12 @@ void MatchHud::DrawLabels(const engine::Renderer& renderer, const MatchSceneView
         if (InfoWidgets::IsShown(health) && project(health, at)) {
             const ImVec2 half{20.0f, 3.5f};
             dl->AddRectFilled({at.x - half.x, at.y - half.y}, {at.x + half.x, at.y + half.y}, IM_COL32(20, 20, 20, 200), 2.0f);
-            dl->AddRectFilled({at.x - half.x + 1, at.y - half.y + 1}, {at.x + half.x - 1, at.y + half.y - 1},
-                              IM_COL32(90, 220, 90, 230), 2.0f);
+            // The bar empties from the right as the fallen player recovers.
+            const float fill = std::clamp(health->MeterFill(), 0.0f, 1.0f);
+            const float left = at.x - half.x + 1;
+            if (fill > 0.0f)
+                dl->AddRectFilled({left, at.y - half.y + 1}, {left + (2 * half.x - 2) * fill, at.y + half.y - 1},
+                                  IM_COL32(90, 220, 90, 230), 2.0f);
         }
         const PlayerInfoWidget* name = player->PlayerNameInfoWidget();
         if (InfoWidgets::IsShown(name) && !name->Text().empty() && project(name, at))

@@ -16,6 +16,11 @@ public:
     virtual void Init(const std::string& text) { _text = text; }
     const std::string& Text() const { return _text; }
 
+    // How much of the label's meter is still filled, 0 to 1 (the recovery meter of a fallen player
+    // empties as he gets his breath back); labels without a meter ignore it.
+    float MeterFill() const { return _meterFill; }
+    void SetMeterFill(float fill) { _meterFill = fill; }
+
     void Show() { SetShown(true); }
     void Hide() { SetShown(false); }
 
@@ -29,4 +34,5 @@ protected:
 private:
     engine::GameObject* _root = nullptr;
     std::string _text;
+    float _meterFill = 1.0f;
 };

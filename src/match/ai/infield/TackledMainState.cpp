@@ -8,6 +8,7 @@
 #include "match/ai/infield/positioning/IsCurrentMainState.h"
 #include "match/animation/FinishTackledAnimBehaviour.h"
 #include "match/entities/Player.h"
+#include "match/entities/PlayerInfoWidget.h"
 #include "match/entities/RPGMovement.h"
 
 namespace infield {
@@ -39,7 +40,7 @@ void TackledMainState::Enter() {
     Player& owner = OwnerOf(*this);
     _hasExitedStartTackledState = false;
     _currWaitTime = _waitTime;
-    _meterFill = 1.0f;
+    SetMeterFill(owner, 1.0f);
     _getUpTime = 0.0f;
     // A player on the ground neither runs nor turns.
     RPGMovement& steering = SteeringOf(owner);
@@ -54,11 +55,11 @@ void TackledMainState::Execute() {
     BState::Execute();
     Player& owner = OwnerOf(*this);
     if (!_hasExitedStartTackledState) {
-        _meterFill = _waitTime > 0.0f ? engine::Mathf::Clamp01(_currWaitTime / _waitTime) : 0.0f;
+        SetMeterFill(owner, _waitTime > 0.0f ? engine::Mathf::Clamp01(_currWaitTime / _waitTime) : 0.0f);
         _currWaitTime -= engine::Time::deltaTime;
         if (_currWaitTime <= 0.0f) {
             _hasExitedStartTackledState = true;
-            _meterFill = 0.0f;
+            SetMeterFill(owner, 0.0f);
             SetTrigger(owner, setpieceanim::ExitStartTackled);
         }
         return;
@@ -66,6 +67,11 @@ void TackledMainState::Execute() {
     // The get-up's end sends the player home; without it he goes all the same.
     _getUpTime += engine::Time::deltaTime;
     if (!_finishTackledAnimBehaviour || _getUpTime >= MaxGetUpTime) GoHome();
+}
+
+void TackledMainState::SetMeterFill(Player& owner, float fill) {
+    _meterFill = fill;
+    if (PlayerInfoWidget* meter = owner.PlayerHealthInfoWidget()) meter->SetMeterFill(fill);
 }
 
 void TackledMainState::Exit() {

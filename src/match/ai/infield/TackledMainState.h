@@ -6,6 +6,7 @@ namespace engine {
 class Animator;
 }
 class FinishTackledAnimBehaviour;
+class Player;
 
 namespace infield {
 
@@ -34,6 +35,8 @@ public:
 private:
     void HandleFinishTackledExit();
     void GoHome();
+    // The state keeps the fill and the player's recovery meter label shows it.
+    void SetMeterFill(Player& owner, float fill);
 
     bool _hasExitedStartTackledState = false;
     float _currWaitTime = 0.0f;
