@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TempFolder.h"
+#include "app/CommandLine.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/DataManager.h"
@@ -136,6 +137,12 @@ TEST_F(ShippedData, DefaultsAndSoundSourcesAreComplete) {
     std::set<int> ids;
     for (const auto& source : data->soundSources) ids.insert(source->Id());
     EXPECT_EQ(ids, (std::set<int>{1, 2, 3, 4, 5, 6}));
+}
+
+// A simulated match with no options plays as long as a new player's first match does.
+TEST_F(ShippedData, SimulatePlaysTheHalfLengthOfANewGame) {
+    ASSERT_NE(data->defaultSettings, nullptr);
+    EXPECT_FLOAT_EQ(app::Options{}.halfLength, data->defaultSettings->MatchSettings()->HalfLength());
 }
 
 // The tables fit together: every team's formation and tactics can be looked up, as the match day does.
