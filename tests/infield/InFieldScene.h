@@ -9,7 +9,6 @@
 // The frame is fixed at 1/60 s, the random seed is fixed, and input comes from a scripted source.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,9 +18,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/math/Math.h"
-#include "fsm/IFSM.h"
 #include "match/ai/infield/InFieldPlayerFSM.h"
 #include "match/entities/Player.h"
+#include "support/FrameStepper.h"
+#include "support/InFieldMachineProbe.h"
+#include "support/ScratchPlayerPrefs.h"
 
 class Ball;
 class Goal;
@@ -31,11 +32,9 @@ class Team;
 
 namespace infieldtest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using scenetest::kFrame;
 // The decision tick of every player in these scenes.
 inline constexpr float kAiTick = 0.5f;
-inline constexpr int kPlayerLayer = 9;
-inline constexpr int kGroundLayer = 8;
 
 struct PlayerOptions {
     engine::Vec3 position{0, 0, 0};
@@ -48,7 +47,9 @@ struct PlayerOptions {
     bool withAnimator = true;
 };
 
-class InFieldScene : public ::testing::Test {
+class InFieldScene : public ::testing::Test,
+                     protected scenetest::FrameStepper,
+                     protected scenetest::InFieldMachineProbe {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -61,40 +62,8 @@ protected:
     // Start, then the team's first word to everybody: wait.
     void StartAndWait();
 
-    static void Frames(int count);
-    static void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
-    // Steps until `done` holds, at most maxFrames; the frames stepped, or -1.
-    template <typename Pred>
-    static int FramesUntil(Pred&& done, int maxFrames = 600) {
-        for (int i = 1; i <= maxFrames; ++i) {
-            Frames(1);
-            if (done()) return i;
-        }
-        return -1;
-    }
-
-    static IFSM& Machine(const Player* player) { return *player->InFieldPlayerFSM(); }
-    template <typename Main>
-    static bool IsIn(const Player* player) {
-        return Machine(player).IsCurrentState<Main>();
-    }
-    // In main state Main with Sub as its current sub-state.
-    template <typename Main, typename Sub>
-    static bool IsIn(const Player* player) {
-        Main* main = Machine(player).GetCurrentState<Main>();
-        return Machine(player).IsCurrentState<Main>() && main->template IsCurrentState<Sub>();
-    }
-    static std::string StateOf(const Player* player);
-    // Puts a player straight into a state the normal way (exit the current one, enter the new one).
-    template <typename State>
-    static void Enter(const Player* player) {
-        Machine(player).ChangeState<State>();
-    }
-
     // Lays the ball at rest on the ground.
     void PlaceBall(const engine::Vec3& position);
-    // The labels above a player's head: is the named one shown?
-    static bool IsShown(const PlayerInfoWidget* widget);
 
     // Every warning logged while the test ran; the test fails on any left at the end (a test that
     // expects one clears it).
@@ -117,7 +86,7 @@ private:
     std::shared_ptr<InGameTeamDto> _awayData;
     engine::AnimationSystem _animation;
     std::unique_ptr<engine::InputSystem> _inputSystem;
-    std::filesystem::path _prefsFolder;
+    std::optional<scenetest::ScratchPlayerPrefs> _prefs;
 };
 
 } // namespace infieldtest
