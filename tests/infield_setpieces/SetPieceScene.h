@@ -10,7 +10,6 @@
 // The frame is fixed at 1/60 s and the random seed is fixed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,9 +17,11 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/math/Math.h"
-#include "fsm/IFSM.h"
 #include "match/ai/infield/InFieldPlayerFSM.h"
 #include "match/entities/Player.h"
+#include "support/FrameStepper.h"
+#include "support/InFieldMachineProbe.h"
+#include "support/ScratchPlayerPrefs.h"
 
 class Ball;
 class Goal;
@@ -30,11 +31,9 @@ class Team;
 
 namespace setpiecetest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using scenetest::kFrame;
 // The decision tick of every player in these scenes.
 inline constexpr float kAiTick = 0.5f;
-inline constexpr int kPlayerLayer = 9;
-inline constexpr int kGroundLayer = 8;
 
 struct PlayerOptions {
     // Up the pitch for the home side (+z), down it for the away side, when not given.
@@ -58,7 +57,9 @@ inline PlayerOptions HomeAt(const engine::Vec3& home, bool canJoinCornerKick = t
     return options;
 }
 
-class SetPieceScene : public ::testing::Test {
+class SetPieceScene : public ::testing::Test,
+                      public scenetest::FrameStepper,
+                      public scenetest::InFieldMachineProbe {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -74,41 +75,10 @@ public:
     // Start, then the team's first word to everybody: wait.
     void StartAndWait();
 
-    static void Frames(int count);
-    static void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
-    // Steps until `done` holds, at most maxFrames; the frames stepped, or -1.
-    template <typename Pred>
-    static int FramesUntil(Pred&& done, int maxFrames = 600) {
-        for (int i = 1; i <= maxFrames; ++i) {
-            Frames(1);
-            if (done()) return i;
-        }
-        return -1;
-    }
-
-    static IFSM& Machine(const Player* player) { return *player->InFieldPlayerFSM(); }
-    template <typename Main>
-    static bool IsIn(const Player* player) {
-        return Machine(player).IsCurrentState<Main>();
-    }
-    // In main state Main with Sub as its current sub-state.
-    template <typename Main, typename Sub>
-    static bool IsIn(const Player* player) {
-        return Machine(player).IsCurrentState<Main>() &&
-               Machine(player).GetCurrentState<Main>()->template IsCurrentState<Sub>();
-    }
-    static std::string StateOf(const Player* player);
-    // Puts a player straight into a state the normal way (exit the current one, enter the new one).
-    template <typename State>
-    static void Enter(const Player* player) {
-        Machine(player).ChangeState<State>();
-    }
-
     // Lays the ball at rest on the ground.
     void PlaceBall(const engine::Vec3& position);
     // Puts the ball at the player's feet, held by him, as ball control does.
     void GiveBallTo(Player& player);
-    static bool IsShown(const PlayerInfoWidget* widget);
 
     // Every warning logged while the test ran; the test fails on any left at the end.
     std::vector<std::string> warnings;
@@ -128,7 +98,7 @@ private:
     std::shared_ptr<InGameTeamDto> _homeData;
     std::shared_ptr<InGameTeamDto> _awayData;
     engine::AnimationSystem _animation;
-    std::filesystem::path _prefsFolder;
+    std::optional<scenetest::ScratchPlayerPrefs> _prefs;
 };
 
 } // namespace setpiecetest
