@@ -12,19 +12,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "match/ai/infield/InFieldPlayerFSM.h"
 #include "match/ai/team/TeamFSM.h"
 #include "match/entities/Player.h"
 #include "match/entities/Team.h"
 #include "match/entities/TeamPlayer.h"
+#include "support/EventListener.h"
+#include "support/FrameStepper.h"
+#include "support/ScratchPlayerPrefs.h"
+#include "support/TeamSides.h"
 
 class Ball;
 class Formation;
@@ -35,72 +37,15 @@ class SupportSpot;
 
 namespace teamstatestest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
-inline constexpr int kEleven = 11;
+using scenetest::FormationLines;
+using scenetest::kEleven;
+using scenetest::kFrame;
+using scenetest::Listener;
+using scenetest::PlayerListeners;
 // The squad is larger than the first eleven, so the team has substitutes.
 inline constexpr int kSquadSize = 15;
-inline constexpr float kControllerRadius = 0.4f;
 
-// The formation every side plays in, in the side's own frame (+z towards the opponent's goal):
-// player k stands at x = -25 + 5k on each root's own line.
-struct FormationLines {
-    static constexpr float Defending = -30.0f;
-    static constexpr float Attacking = 10.0f;
-    static constexpr float CurrentHome = -15.0f;
-    static constexpr float KickOff = -5.0f;
-    static float X(int k) { return -25.0f + 5.0f * static_cast<float>(k); }
-};
-
-// Counts the raises of an event and optionally runs a check on each.
-template <typename... Args>
-class Listener {
-public:
-    explicit Listener(engine::Event<Args...>& event, std::function<void()> onRaise = {})
-        : _event(&event), _onRaise(std::move(onRaise)) {
-        _event->template Add<&Listener::Hit>(this);
-    }
-    ~Listener() { _event->template Remove<&Listener::Hit>(this); }
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
-
-    int count = 0;
-
-private:
-    void Hit(Args...) {
-        ++count;
-        if (_onRaise) _onRaise();
-    }
-
-    engine::Event<Args...>* _event;
-    std::function<void()> _onRaise;
-};
-
-// One listener per player of a team on the same player event, in team order.
-class PlayerListeners {
-public:
-    PlayerListeners(const Team& team, engine::Event<> Player::*event) {
-        for (const auto& teamPlayer : team.Players)
-            _listeners.push_back(std::make_unique<Listener<>>(teamPlayer->Player->*event));
-    }
-    int operator[](std::size_t index) const { return _listeners.at(index)->count; }
-    std::size_t size() const { return _listeners.size(); }
-    int Total() const {
-        int total = 0;
-        for (const auto& listener : _listeners) total += listener->count;
-        return total;
-    }
-    // Whether every player heard the event exactly `times` times.
-    bool EachHeard(int times) const {
-        for (const auto& listener : _listeners)
-            if (listener->count != times) return false;
-        return true;
-    }
-
-private:
-    std::vector<std::unique_ptr<Listener<>>> _listeners;
-};
-
-class TeamStatesTest : public ::testing::Test {
+class TeamStatesTest : public ::testing::Test, protected scenetest::FrameStepper {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -123,8 +68,6 @@ protected:
     // The match manager stops play.
     void StopPlay();
 
-    static void Frames(int count);
-    static void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
     // One AI tick of the team's machine, as its periodic routine runs it. The sides' tick period is
     // long, so the tests decide when a team thinks.
     static void Tick(const Team& team) { team.FSM->OnManualExecute(); }
@@ -168,7 +111,7 @@ protected:
 private:
     Team* BuildSide(int side);
 
-    std::filesystem::path _prefsFolder;
+    std::optional<scenetest::ScratchPlayerPrefs> _prefs;
 };
 
 } // namespace teamstatestest
