@@ -1,37 +1,26 @@
 #include "SetPieceScene.h"
 
-#include <unistd.h>
-
 #include "common/ActionUtility.h"
-#include "common/PlayerTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/data/AttackTactic.h"
-#include "game/data/DefendTactic.h"
-#include "game/data/Formation.h"
-#include "game/data/FormationTemplate.h"
 #include "game/data/InGameTeamDto.h"
-#include "game/data/KitDto.h"
 #include "game/data/PlayerDto.h"
 #include "game/data/TeamDto.h"
-#include "match/ai/goalkeeper/GoalKeeperFSM.h"
 #include "match/ai/infield/GoToHomeMainState.h"
-#include "match/ai/infield/InFieldPlayerFSM.h"
 #include "match/ai/infield/TakeKickOffMainState.h"
 #include "match/entities/Ball.h"
 #include "match/entities/Goal.h"
 #include "match/entities/Pitch.h"
-#include "match/entities/SupportSpot.h"
+#include "match/entities/PitchRegions.h"
 #include "match/management/CameraController.h"
 #include "scenes/MatchSceneLayout.h"
-#include "scenes/RegionMesh.h"
+#include "support/SceneObjects.h"
+#include "support/TestTeamData.h"
 
 namespace setpiecetest {
 
@@ -39,6 +28,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec3;
+using scenetest::Point;
 namespace L = MatchSceneLayout;
 
 constexpr std::uint32_t kSeed = 20240611u;
@@ -46,93 +36,20 @@ constexpr std::uint32_t kSeed = 20240611u;
 constexpr float kAiUpdateFrequency = 100.0f;
 
 std::shared_ptr<InGameTeamDto> MakeTeamData(const std::string& name, Formation* formation) {
-    auto team = std::make_shared<TeamDto>();
-    team->SetName(name);
+    auto team = scenetest::MakeSquad(name, kSquadSize, name);
     team->SetLeftSideThrowInTake(Takers::LeftThrowIn);
     team->SetRightSideThrowInTake(Takers::RightThrowIn);
     team->SetLeftSideCornerKickTaker(Takers::LeftCorner);
     team->SetRightSideCornerKickTaker(Takers::RightCorner);
-    for (int i = 0; i < kSquadSize; ++i) {
-        auto player = std::make_shared<PlayerDto>();
-        player->SetFirstname("Player");
-        player->SetLastname(name + std::to_string(i));
-        player->SetKitNumber(std::to_string(i + 1));
-        player->SetCanJoinCornerKick(JoinsCornerKicks(i));
-        player->SetAccuracy(1.0f);
-        player->SetDiveSpeed(1.0f);
-        player->SetGoalKeeping(1.0f);
-        player->SetJumpDistance(1.0f);
-        player->SetJumpHeight(1.0f);
-        player->SetPower(1.0f);
-        player->SetReach(1.0f);
-        player->SetSpeed(1.0f);
-        player->SetTackling(1.0f);
-        team->Players().push_back(player);
-    }
-    auto kit = std::make_shared<KitDto>();
-    kit->SetName("Kit");
-    kit->SetInFieldPlayerKit("GreyKit");
-    kit->SetGoalKeeperKit("GreenKit");
-    auto attack = std::make_shared<AttackTactic>();
-    attack->SetPushAheadRatio(1.0f);
-    attack->SetPushForwardFrequency(1.0f);
-    attack->SetTransistIntoAttackSpeed(0.3f);
-    auto defend = std::make_shared<DefendTactic>();
-    defend->SetPushBackRatio(1.0f);
-    defend->SetTransistIntoDefendSpeed(0.3f);
-    return std::make_shared<InGameTeamDto>(attack, defend, formation, kit, team);
-}
-
-FormationTemplate MakeFormation() {
-    FormationTemplate formation;
-    formation.name = "Test Formation";
-    for (int k = 0; k < kEleven; ++k) {
-        const float x = FormationLines::X(k);
-        formation.defending[k] = {x, 0, FormationLines::Defending};
-        formation.attacking[k] = {x, 0, FormationLines::Attacking};
-        formation.currentHome[k] = {x, 0, FormationLines::CurrentHome};
-        formation.kickOff[k] = {x, 0, FormationLines::KickOff};
-    }
-    return formation;
-}
-
-GameObject* Point(const std::string& name, engine::Transform* parent, const Vec3& localPosition = {0, 0, 0}) {
-    GameObject* point = GameObject::Create(name, parent);
-    point->transform().SetLocalPosition(localPosition);
-    return point;
+    for (int i = 0; i < kSquadSize; ++i)
+        team->Players()[static_cast<std::size_t>(i)]->SetCanJoinCornerKick(JoinsCornerKicks(i));
+    return scenetest::MakeSideData(team, formation);
 }
 
 template <std::size_t Columns, std::size_t Rows>
 GameObject* Region(const std::string& name, engine::Transform& team, const Vec3& centre,
                    const std::array<float, Columns>& columns, const std::array<float, Rows>& rows) {
-    GameObject* object = Point(name, &team, centre);
-    auto* mesh = object->AddComponent<RegionMesh>();
-    for (float z : rows)
-        for (float x : columns) mesh->vertices.push_back({x, 0.0f, z});
-    return object;
-}
-
-Player* MakePlayer(engine::Transform& rootPlayers, int index, int side) {
-    const bool goalkeeper = index == 0;
-    GameObject* object =
-        GameObject::Create(goalkeeper ? std::string("GoalKeeper") : "InFieldPlayer (" + std::to_string(index) + ")",
-                           &rootPlayers);
-    object->SetActive(false);
-    if (goalkeeper) object->tag = "kaleci";
-    auto* controller = object->AddComponent<engine::CharacterController>();
-    controller->SetRadius(0.4f);
-    controller->SetHeight(1.8f);
-    Player* player = object->AddComponent<Player>();
-    player->SetPlayerType(goalkeeper ? PlayerTypes::Goalkeeper : PlayerTypes::InFieldPlayer);
-    player->hangiTakim = side;
-    object->AddComponent<SupportSpot>();
-    if (goalkeeper)
-        object->AddComponent<GoalKeeperFSM>();
-    else
-        object->AddComponent<InFieldPlayerFSM>();
-    object->transform().SetLocalPosition({0, 0, -40.0f + static_cast<float>(index)});
-    object->SetActive(true);
-    return player;
+    return scenetest::MakeRegion(name, team, centre, {columns.begin(), columns.end()}, {rows.begin(), rows.end()});
 }
 
 } // namespace
@@ -143,15 +60,7 @@ void SetPieceTest::SetUp() {
     engine::Debug::SetSink([this](engine::LogKind kind, const std::string& text) {
         if (kind == engine::LogKind::Warning) warnings.push_back(text);
     });
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string folder = std::string("brennicup-team-setpieces-") + (info ? info->name() : "test") + "-" +
-                         std::to_string(::getpid());
-    for (char& c : folder)
-        if (c == '/') c = '_';
-    _prefsFolder = std::filesystem::temp_directory_path() / folder;
-    std::filesystem::create_directories(_prefsFolder);
-    engine::PlayerPrefs::UseFile((_prefsFolder / "prefs.json").string());
-    engine::PlayerPrefs::DeleteAll();
+    _prefs.emplace("brennicup-team-setpieces");
 
     engine::SceneManager::CreateScene("Test");
     engine::Random::InitState(kSeed);
@@ -169,66 +78,27 @@ void SetPieceTest::SetUp() {
     away->SetOpponent(home);
     home->HasInitialKickOff = true;
 
-    engine::Transform* centreSpot = &Point("CentreSpot", nullptr)->transform();
-    home->SetPitchCenterSpot(centreSpot);
-    away->SetPitchCenterSpot(centreSpot);
-    GameObject* pitchObject = GameObject::Create("Pitch");
-    pitchObject->SetActive(false);
-    pitch = pitchObject->AddComponent<Pitch>();
-    pitch->SetTeams(home, away);
-    pitch->SetCenterSpot(centreSpot);
-    pitchObject->SetActive(true);
+    engine::Transform* centreSpot = nullptr;
+    pitch = scenetest::MakeSharedPitch(*home, *away, centreSpot);
 
     camera = GameObject::Create("Main Camera")->AddComponent<CameraController>();
     camera->UseBroadcastView(&ball->transform());
 
-    for (int number = 1; number <= Ball::SidePlayerCount; ++number) {
-        const auto player = [number](const Team& team) {
-            return team.RootPlayers()->GetChild(number)->gameObject().GetComponent<Player>();
-        };
-        ball->homePlayers[static_cast<std::size_t>(number - 1)] = player(*home);
-        ball->awayPlayers[static_cast<std::size_t>(number - 1)] = player(*away);
-    }
+    scenetest::IntroduceSidesToBall(*ball, *home, *away);
 }
 
 void SetPieceTest::TearDown() {
     engine::Runtime::Reset();
     engine::Clock::SetSource({});
     engine::Debug::SetSink(nullptr);
-    engine::PlayerPrefs::DeleteAll();
-    engine::PlayerPrefs::UseFile("");
-    std::error_code ignored;
-    std::filesystem::remove_all(_prefsFolder, ignored);
+    _prefs.reset();
 }
 
 Team* SetPieceTest::BuildSide(int side) {
     const bool isHome = side == 0;
-    const std::string name = isHome ? "Home" : "Away";
-    GameObject* sideObject = Point(name + "Side", nullptr);
-    if (!isHome) sideObject->transform().SetRotation(engine::Quaternion::Euler(0, 180, 0));
-    engine::Transform& sideRoot = sideObject->transform();
-
-    // Each goal faces into the pitch from the side's own goal line.
-    Goal* goal = Point(name + "Goal", &sideRoot, {0, 0, -kHalfLength})->AddComponent<Goal>();
-    (isHome ? homeGoal : awayGoal) = goal;
-
-    GameObject* teamObject = Point(name + "Team", &sideRoot);
-    teamObject->SetActive(false);
-    engine::Transform& teamRoot = teamObject->transform();
-    Team* team = teamObject->AddComponent<Team>();
-    teamObject->AddComponent<TeamFSM>();
-
-    engine::Transform& rootPlayers = Point("RootPlayers", &teamRoot)->transform();
-    for (int index = 0; index < kEleven; ++index) MakePlayer(rootPlayers, index, side);
-
-    engine::Transform& rootFormations = Point("RootFormations", &teamRoot)->transform();
-    Formation* formationTemplate = Formation::Create(MakeFormation(), &rootFormations);
-    formationTemplate->gameObject().SetActive(false);
-
-    GameObject* spots = Point("PlayerSupportSpots", &teamRoot);
-    Point("SupportSpot (1)", &spots->transform(), {-10, 0, 0})->AddComponent<SupportSpot>();
-    Point("SupportSpot (2)", &spots->transform(), {10, 0, 0})->AddComponent<SupportSpot>();
-    spots->SetActive(false);
+    const scenetest::SideObjects parts = scenetest::BuildSideObjects(side, kHalfLength);
+    (isHome ? homeGoal : awayGoal) = parts.goal;
+    engine::Transform& teamRoot = *parts.teamRoot;
 
     PitchRegions regions;
     regions.CornerKickDefendRegion = Region("CornerKickDefendRegion", teamRoot, L::CornerKickDefendRegionCentre,
@@ -236,16 +106,9 @@ Team* SetPieceTest::BuildSide(int side) {
     regions.CornerKickSupportRegion = Region("CornerKickSupportRegion", teamRoot, L::CornerKickSupportRegionCentre,
                                              L::CornerKickSupportColumns, L::CornerKickSupportRows);
 
-    auto data = MakeTeamData(name, formationTemplate);
-    team->Init(kAiUpdateFrequency, 0.5f, 15.0f, 5.0f, 30.0f, 3.0f, 1.0f, 5.0f, 1.0f, 15.0f, 15.0f, 15.0f, 30.0f,
-               4.0f, 4.0f, 1.0f, 0.5f, 30.0f, 0.5f, 3.5f, data);
-    team->SetIsUserControlled(false);
-    team->SetGoal(goal);
+    scenetest::WireSide(parts, MakeTeamData(isHome ? "Home" : "Away", parts.formationTemplate), kAiUpdateFrequency);
+    Team* team = parts.team;
     team->SetPitchRegions(regions);
-    team->SetRootPlayers(&rootPlayers);
-    team->SetRootFormations(&rootFormations);
-    team->SetPlayerSupportSpots(spots);
-    team->SetKickOffRefDirection(&Point("KickOffRefDirection", &teamRoot)->transform());
     team->SetLeftSideCornerKickSpot(&Point("LeftCornerKickSpot", &teamRoot, L::LeftCornerKickSpot)->transform());
     team->SetRightSideCornerKickSpot(&Point("RightCornerKickSpot", &teamRoot, L::RightCornerKickSpot)->transform());
     team->SetLeftSideGoalKickSpot(&Point("LeftGoalKickSpot", &teamRoot, L::LeftGoalKickSpot)->transform());
@@ -300,10 +163,6 @@ void SetPieceTest::MessageKickOff() {
 void SetPieceTest::LastTouch(Player* player) const { ball->OwnerWithLastTouch = player; }
 
 void SetPieceTest::PutBall(const Vec3& position) const { ball->transform().SetPosition({position.x, 0.11f, position.z}); }
-
-void SetPieceTest::Frames(int count) {
-    for (int i = 0; i < count; ++i) engine::Runtime::Step(kFrame);
-}
 
 int SetPieceTest::StepUntil(const std::function<bool()>& done, float seconds) {
     const int limit = static_cast<int>(seconds / kFrame + 0.5f);

@@ -13,14 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "fsm/IFSM.h"
 #include "match/ai/goalkeeper/GoalKeeperFSM.h"
@@ -29,6 +27,10 @@
 #include "match/entities/Player.h"
 #include "match/entities/Team.h"
 #include "match/entities/TeamPlayer.h"
+#include "support/EventListener.h"
+#include "support/FrameStepper.h"
+#include "support/ScratchPlayerPrefs.h"
+#include "support/TeamSides.h"
 
 class Ball;
 class CameraController;
@@ -39,8 +41,11 @@ class Pitch;
 
 namespace setpiecetest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
-inline constexpr int kEleven = 11;
+using scenetest::FormationLines;
+using scenetest::kEleven;
+using scenetest::kFrame;
+using scenetest::Listener;
+using scenetest::PlayerListeners;
 inline constexpr int kSquadSize = 14;
 inline constexpr float kHalfLength = 45.0f;
 inline constexpr float kHalfWidth = 30.0f;
@@ -53,62 +58,10 @@ struct Takers {
     static constexpr int RightCorner = 7;
 };
 
-// The formation every side plays in, in the side's own frame (+z towards the opponent's goal):
-// player k stands at x = -25 + 5k on each root's own line.
-struct FormationLines {
-    static constexpr float Defending = -30.0f;
-    static constexpr float Attacking = 10.0f;
-    static constexpr float CurrentHome = -15.0f;
-    static constexpr float KickOff = -5.0f;
-    static float X(int k) { return -25.0f + 5.0f * static_cast<float>(k); }
-};
-
 // Outfield players with an odd shirt number go forward at corners; the others stay back.
 inline bool JoinsCornerKicks(int index) { return index % 2 == 1; }
 
-// Counts the raises of an event.
-template <typename... Args>
-class Listener {
-public:
-    explicit Listener(engine::Event<Args...>& event, std::function<void()> onRaise = {})
-        : _event(&event), _onRaise(std::move(onRaise)) {
-        _event->template Add<&Listener::Hit>(this);
-    }
-    ~Listener() { _event->template Remove<&Listener::Hit>(this); }
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
-
-    int count = 0;
-
-private:
-    void Hit(Args...) {
-        ++count;
-        if (_onRaise) _onRaise();
-    }
-
-    engine::Event<Args...>* _event;
-    std::function<void()> _onRaise;
-};
-
-// One listener per player of a team on the same player event, in team order.
-class PlayerListeners {
-public:
-    PlayerListeners(const Team& team, engine::Event<> Player::*event) {
-        for (const auto& teamPlayer : team.Players)
-            _listeners.push_back(std::make_unique<Listener<>>(teamPlayer->Player->*event));
-    }
-    int operator[](std::size_t index) const { return _listeners.at(index)->count; }
-    int Total() const {
-        int total = 0;
-        for (const auto& listener : _listeners) total += listener->count;
-        return total;
-    }
-
-private:
-    std::vector<std::unique_ptr<Listener<>>> _listeners;
-};
-
-class SetPieceTest : public ::testing::Test {
+class SetPieceTest : public ::testing::Test, protected scenetest::FrameStepper {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -131,8 +84,6 @@ protected:
     // Puts the ball at a ground point.
     void PutBall(const engine::Vec3& position) const;
 
-    static void Frames(int count);
-    static void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
     // Steps frames until `done` holds or `seconds` have passed; the frames stepped.
     static int StepUntil(const std::function<bool()>& done, float seconds);
     // One AI tick of the team's machine, as its periodic routine runs it.
@@ -184,7 +135,7 @@ protected:
 private:
     Team* BuildSide(int side);
 
-    std::filesystem::path _prefsFolder;
+    std::optional<scenetest::ScratchPlayerPrefs> _prefs;
 };
 
 } // namespace setpiecetest
