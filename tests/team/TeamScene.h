@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "match/ai/infield/InFieldPlayerFSM.h"
 #include "match/entities/Player.h"
 #include "match/entities/TeamPlayer.h"
+#include "support/ScratchPlayerPrefs.h"
 
 class Ball;
 class Goal;
@@ -63,5 +63,5 @@ public:
 private:
     Team* MakeTeam(const std::string& name, Goal* goal, std::shared_ptr<InGameTeamDto>& data);
 
-    std::filesystem::path _prefsFolder;
+    scenetest::ScratchPlayerPrefs _prefs{"brennicup-team", "scene"};
 };
