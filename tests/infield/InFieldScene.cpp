@@ -6,8 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/data/AttackTactic.h"
-#include "game/data/DefendTactic.h"
 #include "game/data/InGamePlayerDto.h"
 #include "game/data/InGameTeamDto.h"
 #include "game/data/PlayerDto.h"
@@ -21,6 +19,7 @@
 #include "support/SceneObjects.h"
 #include "support/TestTeamData.h"
 #include "support/TestTeams.h"
+#include "support/WarningCollector.h"
 
 namespace infieldtest {
 
@@ -32,16 +31,6 @@ using engine::Vec3;
 constexpr int kSquadSize = 16;
 constexpr std::uint32_t kSeed = 20240611u;
 
-std::shared_ptr<InGameTeamDto> MakeTeamData(const std::string& name) {
-    auto attack = std::make_shared<AttackTactic>();
-    // Short passes only, so a pass in a test is always a ground pass.
-    attack->SetLongBallProbability(0.0f);
-    attack->SetForwardRunProbability(0.5f);
-    auto defend = std::make_shared<DefendTactic>();
-    return std::make_shared<InGameTeamDto>(attack, defend, nullptr, scenetest::MakePlainKit(),
-                                           scenetest::MakeSquad(name, kSquadSize));
-}
-
 } // namespace
 
 void InFieldScene::SetUp() {
@@ -51,9 +40,7 @@ void InFieldScene::SetUp() {
     engine::Runtime::Reset();
     // A failing hook (a state that throws) and an animator parameter the controller lacks are both
     // reported as warnings; a test of the states expects none.
-    engine::Debug::SetSink([this](engine::LogKind kind, const std::string& text) {
-        if (kind == engine::LogKind::Warning) warnings.push_back(text);
-    });
+    scenetest::CollectWarnings(warnings);
     _prefs.emplace("brennicup-infield");
 
     engine::Runtime::AddSystem(&_animation);
@@ -65,22 +52,14 @@ void InFieldScene::SetUp() {
 
     engine::SceneManager::CreateScene("Test");
     engine::Random::InitState(kSeed);
-    scenetest::NameGroundAndPlayerLayers();
-    scenetest::MakeGround();
-    ball = scenetest::MakeRollingBall();
-
-    homeGoal = scenetest::MakeGoalWithMouth("HomeGoal", -45.0f, 1.0f);
-    awayGoal = scenetest::MakeGoalWithMouth("AwayGoal", 45.0f, -1.0f);
+    BuildPitch();
     home = MakeTeam("Home", homeGoal, _homeData);
     away = MakeTeam("Away", awayGoal, _awayData);
-    home->SetOpponent(away);
-    away->SetOpponent(home);
-    home->gameObject().SetActive(true);
-    away->gameObject().SetActive(true);
+    PairTeams();
 }
 
 void InFieldScene::TearDown() {
-    for (const std::string& warning : warnings) ADD_FAILURE() << "logged: " << warning;
+    ReportWarnings();
     engine::Runtime::Reset();
     engine::Runtime::RemoveSystem(&_animation);
     _inputSystem->RemoveSource(&input);
@@ -92,7 +71,7 @@ void InFieldScene::TearDown() {
 }
 
 Team* InFieldScene::MakeTeam(const std::string& name, Goal* goal, std::shared_ptr<InGameTeamDto>& data) {
-    data = MakeTeamData(name);
+    data = scenetest::MakeShortPassingTeamData(name, kSquadSize);
     GameObject* object = GameObject::Create(name);
     object->SetActive(false);
     Team* team = object->AddComponent<Team>();
@@ -128,17 +107,6 @@ Player* InFieldScene::AddPlayer(Team& team, const PlayerOptions& options) {
     scenetest::AddTeamPlayer(team, player, name, homeSpot, homeSpot, index, data);
     (isHome ? homePlayers : awayPlayers).push_back(player);
     return player;
-}
-
-void InFieldScene::Start() {
-    scenetest::IntroduceSides(homePlayers, awayPlayers);
-    Frames(1);
-}
-
-void InFieldScene::StartAndWait() {
-    Start();
-    for (Player* p : homePlayers) p->Invoke_OnInstructedToWait();
-    for (Player* p : awayPlayers) p->Invoke_OnInstructedToWait();
 }
 
 void InFieldScene::PlaceBall(const Vec3& position) {

@@ -20,8 +20,7 @@
 #include "engine/math/Math.h"
 #include "match/ai/infield/InFieldPlayerFSM.h"
 #include "match/entities/Player.h"
-#include "support/FrameStepper.h"
-#include "support/InFieldMachineProbe.h"
+#include "support/InFieldPitchScene.h"
 #include "support/ScratchPlayerPrefs.h"
 
 class Ball;
@@ -47,9 +46,7 @@ struct PlayerOptions {
     bool withAnimator = true;
 };
 
-class InFieldScene : public ::testing::Test,
-                     protected scenetest::FrameStepper,
-                     protected scenetest::InFieldMachineProbe {
+class InFieldScene : public scenetest::InFieldPitchScene {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -57,25 +54,9 @@ protected:
     Player* AddHome(const engine::Vec3& position, PlayerOptions options = {});
     Player* AddAway(const engine::Vec3& position, PlayerOptions options = {});
 
-    // Links team-mates and opponents and runs one frame: every machine enters its initial state.
-    void Start();
-    // Start, then the team's first word to everybody: wait.
-    void StartAndWait();
-
     // Lays the ball at rest on the ground.
     void PlaceBall(const engine::Vec3& position);
 
-    // Every warning logged while the test ran; the test fails on any left at the end (a test that
-    // expects one clears it).
-    std::vector<std::string> warnings;
-
-    Ball* ball = nullptr;
-    Goal* homeGoal = nullptr;
-    Goal* awayGoal = nullptr;
-    Team* home = nullptr;
-    Team* away = nullptr;
-    std::vector<Player*> homePlayers;
-    std::vector<Player*> awayPlayers;
     engine::ScriptedInputSource input;
 
 private:

@@ -7,8 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/data/AttackTactic.h"
-#include "game/data/DefendTactic.h"
 #include "game/data/InGamePlayerDto.h"
 #include "game/data/InGameTeamDto.h"
 #include "game/data/PlayerDto.h"
@@ -23,6 +21,7 @@
 #include "support/SceneObjects.h"
 #include "support/TestTeamData.h"
 #include "support/TestTeams.h"
+#include "support/WarningCollector.h"
 
 namespace setpiecetest {
 
@@ -35,43 +34,24 @@ using scenetest::Point;
 constexpr int kSquadSize = 16;
 constexpr std::uint32_t kSeed = 20240611u;
 
-std::shared_ptr<InGameTeamDto> MakeTeamData(const std::string& name) {
-    auto attack = std::make_shared<AttackTactic>();
-    attack->SetLongBallProbability(0.0f);
-    attack->SetForwardRunProbability(0.5f);
-    auto defend = std::make_shared<DefendTactic>();
-    return std::make_shared<InGameTeamDto>(attack, defend, nullptr, scenetest::MakePlainKit(),
-                                           scenetest::MakeSquad(name, kSquadSize));
-}
-
 } // namespace
 
 void SetPieceScene::SetUp() {
     engine::Runtime::Reset();
-    engine::Debug::SetSink([this](engine::LogKind kind, const std::string& text) {
-        if (kind == engine::LogKind::Warning) warnings.push_back(text);
-    });
+    scenetest::CollectWarnings(warnings);
     _prefs.emplace("brennicup-setpiece");
 
     engine::Runtime::AddSystem(&_animation);
     engine::SceneManager::CreateScene("Test");
     engine::Random::InitState(kSeed);
-    scenetest::NameGroundAndPlayerLayers();
-    scenetest::MakeGround();
-    ball = scenetest::MakeRollingBall();
-
-    homeGoal = scenetest::MakeGoalWithMouth("HomeGoal", -45.0f, 1.0f);
-    awayGoal = scenetest::MakeGoalWithMouth("AwayGoal", 45.0f, -1.0f);
+    BuildPitch();
     home = MakeTeam("Home", homeGoal, 1.0f, _homeData);
     away = MakeTeam("Away", awayGoal, -1.0f, _awayData);
-    home->SetOpponent(away);
-    away->SetOpponent(home);
-    home->gameObject().SetActive(true);
-    away->gameObject().SetActive(true);
+    PairTeams();
 }
 
 void SetPieceScene::TearDown() {
-    for (const std::string& warning : warnings) ADD_FAILURE() << "logged: " << warning;
+    ReportWarnings();
     engine::Runtime::Reset();
     engine::Runtime::RemoveSystem(&_animation);
     engine::Debug::SetSink(nullptr);
@@ -81,7 +61,7 @@ void SetPieceScene::TearDown() {
 
 Team* SetPieceScene::MakeTeam(const std::string& name, Goal* goal, float facing,
                               std::shared_ptr<InGameTeamDto>& data) {
-    data = MakeTeamData(name);
+    data = scenetest::MakeShortPassingTeamData(name, kSquadSize);
     GameObject* object = GameObject::Create(name);
     object->SetActive(false);
     object->transform().SetRotation(engine::Quaternion::LookRotation({0, 0, facing}));
@@ -135,17 +115,6 @@ Player* SetPieceScene::AddPlayer(Team& team, const Vec3& position, const PlayerO
     player->baslangicPos1 = position;
     (isHome ? homePlayers : awayPlayers).push_back(player);
     return player;
-}
-
-void SetPieceScene::Start() {
-    scenetest::IntroduceSides(homePlayers, awayPlayers);
-    Frames(1);
-}
-
-void SetPieceScene::StartAndWait() {
-    Start();
-    for (Player* p : homePlayers) p->Invoke_OnInstructedToWait();
-    for (Player* p : awayPlayers) p->Invoke_OnInstructedToWait();
 }
 
 void SetPieceScene::PlaceBall(const Vec3& position) {

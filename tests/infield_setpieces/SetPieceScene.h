@@ -19,8 +19,7 @@
 #include "engine/math/Math.h"
 #include "match/ai/infield/InFieldPlayerFSM.h"
 #include "match/entities/Player.h"
-#include "support/FrameStepper.h"
-#include "support/InFieldMachineProbe.h"
+#include "support/InFieldPitchScene.h"
 #include "support/ScratchPlayerPrefs.h"
 
 class Ball;
@@ -57,9 +56,7 @@ inline PlayerOptions HomeAt(const engine::Vec3& home, bool canJoinCornerKick = t
     return options;
 }
 
-class SetPieceScene : public ::testing::Test,
-                      public scenetest::FrameStepper,
-                      public scenetest::InFieldMachineProbe {
+class SetPieceScene : public scenetest::InFieldPitchScene {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -70,26 +67,10 @@ public:
     // A support spot of the team, under its support-spot parent.
     SupportSpot* AddSupportSpot(Team& team, const engine::Vec3& position);
 
-    // Links team-mates and opponents and runs one frame: every machine enters its initial state.
-    void Start();
-    // Start, then the team's first word to everybody: wait.
-    void StartAndWait();
-
     // Lays the ball at rest on the ground.
     void PlaceBall(const engine::Vec3& position);
     // Puts the ball at the player's feet, held by him, as ball control does.
     void GiveBallTo(Player& player);
-
-    // Every warning logged while the test ran; the test fails on any left at the end.
-    std::vector<std::string> warnings;
-
-    Ball* ball = nullptr;
-    Goal* homeGoal = nullptr;
-    Goal* awayGoal = nullptr;
-    Team* home = nullptr;
-    Team* away = nullptr;
-    std::vector<Player*> homePlayers;
-    std::vector<Player*> awayPlayers;
 
 private:
     Player* AddPlayer(Team& team, const engine::Vec3& position, const PlayerOptions& options);

@@ -1,5 +1,8 @@
 #include "support/TestTeamData.h"
 
+#include "game/data/AttackTactic.h"
+#include "game/data/DefendTactic.h"
+#include "game/data/InGameTeamDto.h"
 #include "game/data/KitDto.h"
 #include "game/data/PlayerDto.h"
 #include "game/data/TeamDto.h"
@@ -34,6 +37,14 @@ std::shared_ptr<KitDto> MakePlainKit() {
     kit->SetInFieldPlayerKit("GreyKit");
     kit->SetGoalKeeperKit("GreenKit");
     return kit;
+}
+
+std::shared_ptr<InGameTeamDto> MakeShortPassingTeamData(const std::string& name, int squadSize) {
+    auto attack = std::make_shared<AttackTactic>();
+    attack->SetLongBallProbability(0.0f);
+    attack->SetForwardRunProbability(0.5f);
+    auto defend = std::make_shared<DefendTactic>();
+    return std::make_shared<InGameTeamDto>(attack, defend, nullptr, MakePlainKit(), MakeSquad(name, squadSize));
 }
 
 } // namespace scenetest

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+class InGameTeamDto;
 class KitDto;
 class TeamDto;
 
@@ -11,5 +12,8 @@ namespace scenetest {
 std::shared_ptr<TeamDto> MakeSquad(const std::string& name, int size, const std::string& lastnamePrefix = "");
 // The kit every test side wears: grey outfield shirts, a green goalkeeper.
 std::shared_ptr<KitDto> MakePlainKit();
+// A side of `squadSize` (a squad, the plain kit, no formation) that never plays a long ball, so a pass
+// in a test is always a ground pass, and makes forward runs half the time.
+std::shared_ptr<InGameTeamDto> MakeShortPassingTeamData(const std::string& name, int squadSize);
 
 } // namespace scenetest

@@ -21,6 +21,7 @@
 #include "scenes/MatchSceneLayout.h"
 #include "support/SceneObjects.h"
 #include "support/TestTeamData.h"
+#include "support/WarningCollector.h"
 
 namespace setpiecetest {
 
@@ -57,9 +58,7 @@ GameObject* Region(const std::string& name, engine::Transform& team, const Vec3&
 void SetPieceTest::SetUp() {
     engine::Runtime::Reset();
     warnings.clear();
-    engine::Debug::SetSink([this](engine::LogKind kind, const std::string& text) {
-        if (kind == engine::LogKind::Warning) warnings.push_back(text);
-    });
+    scenetest::CollectWarnings(warnings);
     _prefs.emplace("brennicup-team-setpieces");
 
     engine::SceneManager::CreateScene("Test");

@@ -30,6 +30,7 @@
 #include "support/EventListener.h"
 #include "support/FrameStepper.h"
 #include "support/ScratchPlayerPrefs.h"
+#include "support/TeamMachineProbe.h"
 #include "support/TeamSides.h"
 
 class Ball;
@@ -61,7 +62,7 @@ struct Takers {
 // Outfield players with an odd shirt number go forward at corners; the others stay back.
 inline bool JoinsCornerKicks(int index) { return index % 2 == 1; }
 
-class SetPieceTest : public ::testing::Test, protected scenetest::FrameStepper {
+class SetPieceTest : public ::testing::Test, protected scenetest::FrameStepper, protected scenetest::TeamMachineProbe {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -86,26 +87,10 @@ protected:
 
     // Steps frames until `done` holds or `seconds` have passed; the frames stepped.
     static int StepUntil(const std::function<bool()>& done, float seconds);
-    // One AI tick of the team's machine, as its periodic routine runs it.
-    static void Tick(const Team& team) { team.FSM->OnManualExecute(); }
 
-    template <typename State>
-    static bool TeamIn(const Team& team) {
-        return team.FSM && team.FSM->IsCurrentState<State>();
-    }
-    template <typename Main, typename Sub>
-    static bool TeamIn(const Team& team) {
-        if (!TeamIn<Main>(team)) return false;
-        return team.FSM->GetCurrentState<Main>()->template IsCurrentState<Sub>();
-    }
     template <typename Main, typename Sub>
     static Sub* SubState(const Team& team) {
         return team.FSM->GetState<Main>()->template GetState<Sub>();
-    }
-    template <typename State>
-    static bool PlayerIn(const Player* player) {
-        const auto* machine = player->InFieldPlayerFSM();
-        return machine && machine->IsCurrentState<State>();
     }
     template <typename State>
     static bool KeeperIn(const Player* keeper) {

@@ -15,6 +15,7 @@
 #include "support/FixedWallClock.h"
 #include "support/TeamSides.h"
 #include "support/TestTeamData.h"
+#include "support/WarningCollector.h"
 
 namespace teamstatestest {
 
@@ -31,9 +32,7 @@ constexpr float kHalfLength = 45.0f;
 
 void TeamStatesTest::SetUp() {
     engine::Runtime::Reset();
-    engine::Debug::SetSink([this](engine::LogKind kind, const std::string& text) {
-        if (kind == engine::LogKind::Warning) warnings.push_back(text);
-    });
+    scenetest::CollectWarnings(warnings);
     _prefs.emplace("brennicup-team-states");
 
     matchtest::UseFixedWallClock();

@@ -26,6 +26,7 @@
 #include "support/EventListener.h"
 #include "support/FrameStepper.h"
 #include "support/ScratchPlayerPrefs.h"
+#include "support/TeamMachineProbe.h"
 #include "support/TeamSides.h"
 
 class Ball;
@@ -45,7 +46,7 @@ using scenetest::PlayerListeners;
 // The squad is larger than the first eleven, so the team has substitutes.
 inline constexpr int kSquadSize = 15;
 
-class TeamStatesTest : public ::testing::Test, protected scenetest::FrameStepper {
+class TeamStatesTest : public ::testing::Test, protected scenetest::FrameStepper, protected scenetest::TeamMachineProbe {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -67,26 +68,6 @@ protected:
     void PlayKickOff();
     // The match manager stops play.
     void StopPlay();
-
-    // One AI tick of the team's machine, as its periodic routine runs it. The sides' tick period is
-    // long, so the tests decide when a team thinks.
-    static void Tick(const Team& team) { team.FSM->OnManualExecute(); }
-
-    template <typename State>
-    static bool TeamIn(const Team& team) {
-        return team.FSM && team.FSM->IsCurrentState<State>();
-    }
-    template <typename Main, typename Sub>
-    static bool TeamIn(const Team& team) {
-        if (!TeamIn<Main>(team)) return false;
-        const auto* main = team.FSM->GetCurrentState<Main>();
-        return main->template IsCurrentState<Sub>();
-    }
-    template <typename State>
-    static bool PlayerIn(const Player* player) {
-        const auto* machine = player->InFieldPlayerFSM();
-        return machine && machine->IsCurrentState<State>();
-    }
 
     static Player* InField(const Team& team, int number) { return team.Players.at(number)->Player; }
     static Player* Taker(const Team& team) { return team.Players.back()->Player; }
