@@ -67,14 +67,7 @@ void SetPieceTest::SetUp() {
     // every run the same.
     engine::Clock::SetSource([] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(1234)); });
 
-    GameObject* ballObject = GameObject::Create("Ball");
-    ballObject->tag = "Ball";
-    ball = ballObject->AddComponent<Ball>();
-
-    home = BuildSide(0);
-    away = BuildSide(1);
-    home->SetOpponent(away);
-    away->SetOpponent(home);
+    BuildBallAndSides();
     home->HasInitialKickOff = true;
 
     engine::Transform* centreSpot = nullptr;
@@ -154,14 +147,7 @@ void SetPieceTest::MessageCornerKick(Team& defending, const Vec3& where) {
     home->Invoke_OnMessagedToTakeCornerKick();
 }
 
-void SetPieceTest::MessageKickOff() {
-    away->Invoke_OnMessagedToTakeKickOff();
-    home->Invoke_OnMessagedToTakeKickOff();
-}
-
 void SetPieceTest::LastTouch(Player* player) const { ball->OwnerWithLastTouch = player; }
-
-void SetPieceTest::PutBall(const Vec3& position) const { ball->transform().SetPosition({position.x, 0.11f, position.z}); }
 
 int SetPieceTest::StepUntil(const std::function<bool()>& done, float seconds) {
     const int limit = static_cast<int>(seconds / kFrame + 0.5f);

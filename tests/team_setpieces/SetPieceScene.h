@@ -28,10 +28,9 @@
 #include "match/entities/Team.h"
 #include "match/entities/TeamPlayer.h"
 #include "support/EventListener.h"
-#include "support/FrameStepper.h"
 #include "support/ScratchPlayerPrefs.h"
-#include "support/TeamMachineProbe.h"
 #include "support/TeamSides.h"
+#include "support/TeamSidesScene.h"
 
 class Ball;
 class CameraController;
@@ -62,7 +61,7 @@ struct Takers {
 // Outfield players with an odd shirt number go forward at corners; the others stay back.
 inline bool JoinsCornerKicks(int index) { return index % 2 == 1; }
 
-class SetPieceTest : public ::testing::Test, protected scenetest::FrameStepper, protected scenetest::TeamMachineProbe {
+class SetPieceTest : public scenetest::TeamSidesScene {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -78,12 +77,9 @@ protected:
     void MessageGoalKick(Team& team, const engine::Vec3& where);
     // A corner at `defending`'s goal line: the other side's cached position is set and both messaged.
     void MessageCornerKick(Team& defending, const engine::Vec3& where);
-    void MessageKickOff();
 
     // Makes `player` the last to have touched the ball (null: nobody has).
     void LastTouch(Player* player) const;
-    // Puts the ball at a ground point.
-    void PutBall(const engine::Vec3& position) const;
 
     // Steps frames until `done` holds or `seconds` have passed; the frames stepped.
     static int StepUntil(const std::function<bool()>& done, float seconds);
@@ -100,7 +96,6 @@ protected:
 
     static Player* At(const Team& team, int index) { return team.Players.at(static_cast<std::size_t>(index))->Player; }
     static Player* Keeper(const Team& team) { return team.GoalKeeper(); }
-    Team& Other(const Team& team) const { return &team == home ? *away : *home; }
     // A point given in `team`'s own frame (+x its right, +z towards the opponent's goal), in the world.
     static engine::Vec3 InFrame(const Team& team, const engine::Vec3& local);
     // The team's forward direction in the world.
@@ -108,17 +103,10 @@ protected:
     // The warnings logged while the test ran.
     std::string WarningText() const;
 
-    Team* home = nullptr;
-    Team* away = nullptr;
-    Goal* homeGoal = nullptr;
-    Goal* awayGoal = nullptr;
-    Ball* ball = nullptr;
-    Pitch* pitch = nullptr;
     CameraController* camera = nullptr;
-    std::vector<std::string> warnings;
 
 private:
-    Team* BuildSide(int side);
+    Team* BuildSide(int side) override;
 
     std::optional<scenetest::ScratchPlayerPrefs> _prefs;
 };

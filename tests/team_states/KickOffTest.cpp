@@ -13,17 +13,14 @@
 #include "match/ai/team/kickoff/TakeKickOff.h"
 #include "match/ai/team/kickoff/WaitForKickOff.h"
 #include "match/entities/Goal.h"
+#include "support/VectorNear.h"
 
 namespace teamstatestest {
 namespace {
 
 using engine::Vec3;
 
-::testing::AssertionResult Near(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
-    if (engine::Vector3::Distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
-}
+using scenetest::Near;
 
 Vec3 Forward(const Player& player) { return player.transform().forward(); }
 

@@ -20,16 +20,16 @@
 #include "match/ai/team/KickOffMainState.h"
 #include "match/ai/team/WaitMainState.h"
 #include "match/entities/Ball.h"
+#include "support/VectorNear.h"
 
 namespace teamstatestest {
 namespace {
 
 using engine::Vec3;
 
-::testing::AssertionResult Near(const Vec3& actual, const Vec3& expected, float tolerance = 1e-3f) {
-    if (engine::Vector3::Distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
+// The positions here are held to a millimetre.
+::testing::AssertionResult Near(const Vec3& actual, const Vec3& expected) {
+    return scenetest::Near(actual, expected, 1e-3f);
 }
 
 // Home kicks off, so home attacks and away defends when a test starts.

@@ -13,17 +13,14 @@
 #include "match/entities/Ball.h"
 #include "match/entities/Shot.h"
 #include "match/entities/SupportSpot.h"
+#include "support/VectorNear.h"
 
 namespace teamstatestest {
 namespace {
 
 using engine::Vec3;
 
-::testing::AssertionResult Near(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
-    if (engine::Vector3::Distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
-}
+using scenetest::Near;
 
 class TeamSetUpTest : public TeamStatesTest {};
 

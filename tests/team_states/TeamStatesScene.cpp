@@ -39,14 +39,7 @@ void TeamStatesTest::SetUp() {
     engine::SceneManager::CreateScene("Test");
     engine::Random::InitState(kSeed);
 
-    GameObject* ballObject = GameObject::Create("Ball");
-    ballObject->tag = "Ball";
-    ball = ballObject->AddComponent<Ball>();
-
-    home = BuildSide(0);
-    away = BuildSide(1);
-    home->SetOpponent(away);
-    away->SetOpponent(home);
+    BuildBallAndSides();
 
     pitch = scenetest::MakeSharedPitch(*home, *away, centreSpot);
     scenetest::IntroduceSidesToBall(*ball, *home, *away);
@@ -83,11 +76,6 @@ void TeamStatesTest::FinishInit() {
     home->Invoke_OnOppFinishedInit();
 }
 
-void TeamStatesTest::MessageKickOff() {
-    away->Invoke_OnMessagedToTakeKickOff();
-    home->Invoke_OnMessagedToTakeKickOff();
-}
-
 void TeamStatesTest::LineUpForKickOff() {
     StartTeams();
     FinishInit();
@@ -112,10 +100,6 @@ void TeamStatesTest::PlayKickOff() {
 void TeamStatesTest::StopPlay() {
     away->Invoke_OnMessagedToStop();
     home->Invoke_OnMessagedToStop();
-}
-
-void TeamStatesTest::PutBall(const engine::Vec3& position) const {
-    ball->transform().SetPosition({position.x, 0.11f, position.z});
 }
 
 std::vector<std::string> TeamStatesTest::TeamWarnings() const {

@@ -24,10 +24,9 @@
 #include "match/entities/Team.h"
 #include "match/entities/TeamPlayer.h"
 #include "support/EventListener.h"
-#include "support/FrameStepper.h"
 #include "support/ScratchPlayerPrefs.h"
-#include "support/TeamMachineProbe.h"
 #include "support/TeamSides.h"
+#include "support/TeamSidesScene.h"
 
 class Ball;
 class Formation;
@@ -46,7 +45,7 @@ using scenetest::PlayerListeners;
 // The squad is larger than the first eleven, so the team has substitutes.
 inline constexpr int kSquadSize = 15;
 
-class TeamStatesTest : public ::testing::Test, protected scenetest::FrameStepper, protected scenetest::TeamMachineProbe {
+class TeamStatesTest : public scenetest::TeamSidesScene {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -56,8 +55,6 @@ protected:
     void StartTeams();
     // What the match manager does once both teams have reported their set-up.
     void FinishInit();
-    // The kick-off broadcast to both teams, away first.
-    void MessageKickOff();
     // StartTeams, FinishInit and the first kick-off message: both teams line up.
     void LineUpForKickOff();
     // The taker of `team` kicks off, as its kick-off state does when it has played the ball: reports
@@ -71,26 +68,16 @@ protected:
 
     static Player* InField(const Team& team, int number) { return team.Players.at(number)->Player; }
     static Player* Taker(const Team& team) { return team.Players.back()->Player; }
-    Team& Other(const Team& team) const { return &team == home ? *away : *home; }
-    // Puts the ball at a ground point.
-    void PutBall(const engine::Vec3& position) const;
     // The warnings the team machines logged (a failing hook of theirs logs one).
     std::vector<std::string> TeamWarnings() const;
 
-    Team* home = nullptr;
-    Team* away = nullptr;
-    Goal* homeGoal = nullptr;
-    Goal* awayGoal = nullptr;
-    Ball* ball = nullptr;
-    Pitch* pitch = nullptr;
     engine::Transform* centreSpot = nullptr;
     std::shared_ptr<InGameTeamDto> homeData;
     std::shared_ptr<InGameTeamDto> awayData;
     std::array<Formation*, 2> templates{};
-    std::vector<std::string> warnings;
 
 private:
-    Team* BuildSide(int side);
+    Team* BuildSide(int side) override;
 
     std::optional<scenetest::ScratchPlayerPrefs> _prefs;
 };
