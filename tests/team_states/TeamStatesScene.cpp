@@ -21,8 +21,6 @@ namespace teamstatestest {
 
 namespace {
 
-using engine::GameObject;
-
 constexpr std::uint32_t kSeed = 20240611u;
 // Long enough that a side never thinks on its own during a test; the tests tick it.
 constexpr float kAiUpdateFrequency = 100.0f;
