@@ -183,3 +183,45 @@ TEST_F(WorldLifecycleTest, MaterialsDecideHowHighABallBounces) {
 }
 
 } // namespace
+
+// A ball passing through three volumes that overlap: the names of the volumes in the order the ball
+// heard it enter them.
+std::vector<std::string> EntryOrderThroughThreeVolumes() {
+    GameObject* ball = MakeBall({0, 1, -3});
+    auto* body = ball->GetComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({0, 0, 6});
+    auto* log = ball->AddComponent<ContactLog>();
+    for (const char* name : {"A", "B", "C"}) MakeBox(name, {0, 1, 0}, {6, 3, 1}, kAreaLayer, true);
+    Seconds(1.0f);
+    std::vector<std::string> entries;
+    for (const auto& line : log->lines)
+        if (line.rfind("enter:", 0) == 0) entries.push_back(line);
+    return entries;
+}
+
+// Events of one step go out in the order of the colliders' numbers. A world that has emptied numbers
+// its colliders afresh, so a scene plays the same whatever scenes came before it in the process (a run
+// of simulated matches relies on it to replay any one of them alone).
+TEST_F(WorldLifecycleTest, AnEmptiedWorldNumbersItsCollidersAfresh) {
+    const std::vector<std::string> first = EntryOrderThroughThreeVolumes();
+    ASSERT_EQ(first.size(), 3u);
+
+    // A scene with a history: colliders come and go, the last made going first.
+    Runtime::Reset();
+    SceneManager::CreateScene("Busy");
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 6; ++i) boxes.push_back(MakeBox("Box", {10.0f + 3 * i, 1, 0}, {1, 1, 1}));
+    for (int round = 0; round < 3; ++round) {
+        Destroy(boxes[static_cast<std::size_t>(round)]);
+        Steps(1);
+        boxes[static_cast<std::size_t>(round)] = MakeBox("Box", {10, 5, 0}, {1, 1, 1});
+        Steps(1);
+    }
+    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) Destroy(*it);
+    Steps(1);
+    Runtime::Reset();
+    SceneManager::CreateScene("Again");
+
+    EXPECT_EQ(EntryOrderThroughThreeVolumes(), first);
+}

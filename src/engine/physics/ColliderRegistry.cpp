@@ -1,5 +1,7 @@
 #include "engine/physics/ColliderRegistry.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 
@@ -14,7 +16,7 @@ ColliderRecord* ColliderRegistry::Create(Collider& collider) {
         if (_slots.size() >= kMaxColliders) return nullptr;
         index = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
-        _generations.push_back(0);
+        _generations.push_back(_baseGeneration);
     }
     std::uint16_t& generation = _generations[index];
     if (++generation == 0) generation = 1; // handle 0 means "not registered"
@@ -34,6 +36,15 @@ void ColliderRegistry::Destroy(ColliderRecord& record) {
     _slots[index].reset();
     _free.push_back(index);
     --_count;
+}
+
+void ColliderRegistry::RenumberIfEmpty() {
+    if (_count != 0) return;
+    for (std::uint16_t generation : _generations) _baseGeneration = std::max(_baseGeneration, generation);
+    for (std::uint16_t& generation : _generations) generation = _baseGeneration;
+    // Taken from the back: the lowest slot goes first, as in a registry that has never been used.
+    _free.clear();
+    for (std::size_t index = _slots.size(); index-- > 0;) _free.push_back(static_cast<std::uint32_t>(index));
 }
 
 ColliderRecord* ColliderRegistry::Find(std::uint32_t handle) const {

@@ -18,11 +18,16 @@ public:
     void Destroy(ColliderRecord& record);
     ColliderRecord* Find(std::uint32_t handle) const;
     int count() const { return _count; }
+    // Once empty, hands out numbers as a new registry would, slot 0 first, so what a scene does with
+    // the order of handles does not depend on the scenes before it. Every handle given out before
+    // stays dead: the generations move on together.
+    void RenumberIfEmpty();
 
 private:
     std::vector<std::unique_ptr<ColliderRecord>> _slots;
     std::vector<std::uint16_t> _generations;
     std::vector<std::uint32_t> _free;
+    std::uint16_t _baseGeneration = 0; // the generation a new slot starts from
     int _count = 0;
 };
 

@@ -111,6 +111,7 @@ void PhysicsWorld::RebuildBulletIfIdle() {
     DestroyBullet();
     CreateBullet();
     _contacts->Clear();
+    _registry->RenumberIfEmpty();
 }
 
 int PhysicsWorld::colliderCount() const { return _registry->count(); }
