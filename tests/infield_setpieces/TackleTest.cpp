@@ -12,6 +12,7 @@
 #include "match/ai/infield/WaitMainState.h"
 #include "match/entities/Ball.h"
 #include "match/entities/PlayerInfoWidget.h"
+#include "match/entities/PlayerInfoWidget.h"
 #include "match/entities/Team.h"
 
 namespace setpiecetest {
@@ -113,11 +114,13 @@ TEST_F(TackleScene, BlockedSlideStillEndsWithTheTacklerOnTheBall) {
 
 TEST_F(TackleScene, TackledPlayerIsStunnedForOneSecondWithTheMeterEmptyingWhateverHeIsTold) {
     StartDuel();
-    const float meterAtFall = Fall().MeterFill();
-    EXPECT_FLOAT_EQ(meterAtFall, 1.0f);
+    // The label above his head is what the player sees.
+    const PlayerInfoWidget* meter = holder->PlayerHealthInfoWidget();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_FLOAT_EQ(meter->MeterFill(), 1.0f);
 
     Seconds(0.5f);
-    EXPECT_NEAR(Fall().MeterFill(), 0.5f, 2 * kFrame);
+    EXPECT_NEAR(meter->MeterFill(), 0.5f, 2 * kFrame);
     holder->Invoke_OnInstructedToWait();
     holder->Invoke_OnBecameTheClosestPlayerToBall();
     holder->Invoke_OnInstructedGoToHome();
@@ -127,7 +130,7 @@ TEST_F(TackleScene, TackledPlayerIsStunnedForOneSecondWithTheMeterEmptyingWhatev
     ASSERT_GT(toGetUp, 0);
     const float stun = 0.5f + static_cast<float>(toGetUp) * kFrame;
     EXPECT_NEAR(stun, 1.0f, 1.5f * kFrame);
-    EXPECT_FLOAT_EQ(Fall().MeterFill(), 0.0f);
+    EXPECT_FLOAT_EQ(meter->MeterFill(), 0.0f);
     EXPECT_TRUE(IsIn<TackledMainState>(holder)) << "he waits for the get-up before going home";
 
     ASSERT_GT(FramesUntil([&] { return !IsIn<TackledMainState>(holder); }, 240), 0);
