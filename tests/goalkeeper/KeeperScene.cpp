@@ -1,7 +1,5 @@
 #include "KeeperScene.h"
 
-#include <unistd.h>
-
 #include <memory>
 #include <sstream>
 
@@ -13,7 +11,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -32,6 +29,8 @@
 #include "scenes/GoalBuilder.h"
 #include "scenes/PlayerBuilder.h"
 #include "scenes/SceneBuildTools.h"
+#include "support/InFieldPlayerObject.h"
+#include "support/WarningCollector.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -72,18 +71,8 @@ Goal* BuildGoalEnd(const char* sideName, float yawDegrees) {
 
 void KeeperScene::SetUp() {
     engine::Runtime::Reset();
-    engine::Debug::SetSink([this](engine::LogKind kind, const std::string& message) {
-        if (kind == engine::LogKind::Warning) warnings.push_back(message);
-    });
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string folder = std::string("brennicup-keeper-") + (info ? info->name() : "scene") + "-" +
-                         std::to_string(::getpid());
-    for (char& c : folder)
-        if (c == '/') c = '_';
-    _prefsFolder = std::filesystem::temp_directory_path() / folder;
-    std::filesystem::create_directories(_prefsFolder);
-    engine::PlayerPrefs::UseFile((_prefsFolder / "prefs.json").string());
-    engine::PlayerPrefs::DeleteAll();
+    scenetest::CollectWarnings(warnings);
+    _prefs.emplace("brennicup-keeper", "scene");
 
     GameSetup::NameLayers();
     engine::LayerMask::SetLayerName(kGoalTriggerLayer, "GoalTrigger");
@@ -106,10 +95,7 @@ void KeeperScene::TearDown() {
     engine::Runtime::Reset();
     engine::Runtime::RemoveSystem(&_animation);
     engine::Debug::SetSink({});
-    engine::PlayerPrefs::DeleteAll();
-    engine::PlayerPrefs::UseFile("");
-    std::error_code ignored;
-    std::filesystem::remove_all(_prefsFolder, ignored);
+    _prefs.reset();
     std::ostringstream text;
     for (const std::string& warning : warnings) text << "\n  " << warning;
     EXPECT_TRUE(warnings.empty()) << "the engine warned:" << text.str();
@@ -175,14 +161,7 @@ Player* KeeperScene::AddPlayer(int side, const Vec3& position, const Vec3& facin
 }
 
 void KeeperScene::Start() {
-    for (Player* p : homePlayers) {
-        p->SetTeamMembers(homePlayers);
-        p->SetOppositionMembers(awayPlayers);
-    }
-    for (Player* p : awayPlayers) {
-        p->SetTeamMembers(awayPlayers);
-        p->SetOppositionMembers(homePlayers);
-    }
+    scenetest::IntroduceSides(homePlayers, awayPlayers);
     if (keeper) ball->OnBallShot.Add<&Player::Invoke_OnShotTaken>(keeper);
     Frames(1);
 }
@@ -191,10 +170,6 @@ void KeeperScene::StartProtectingGoal() {
     Start();
     keeper->Invoke_OnInstructedToWait();
     keeper->Invoke_OnInstructedToDefendCornerKick();
-}
-
-void KeeperScene::Frames(int count) {
-    for (int i = 0; i < count; ++i) engine::Runtime::Step(kFrame);
 }
 
 std::string KeeperScene::StateName() const {

@@ -11,7 +11,7 @@
 // (a failing hook, an unknown animator parameter) fails the test.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +21,8 @@
 #include "match/ai/goalkeeper/GoalKeeperFSM.h"
 #include "match/entities/Player.h"
 #include "match/entities/Shot.h"
+#include "support/FrameStepper.h"
+#include "support/ScratchPlayerPrefs.h"
 
 class Ball;
 class Goal;
@@ -28,7 +30,7 @@ class TimeManager;
 
 namespace keepertest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using scenetest::kFrame;
 // The layer the volumes in the nets sit on in these scenes.
 inline constexpr int kGoalTriggerLayer = 14;
 
@@ -65,11 +67,7 @@ struct KeeperReports {
     void ControlledBall(Player* player) { controlledBall.push_back(player); }
 };
 
-class KeeperScene : public ::testing::Test {
-public:
-    static void Frames(int count);
-    static void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
-
+class KeeperScene : public ::testing::Test, public scenetest::FrameStepper {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -83,16 +81,6 @@ protected:
     void Start();
     // Start, then the team's first two words: wait, then defend (the keeper tends his goal).
     void StartProtectingGoal();
-
-    // Steps until `done` holds, at most maxFrames; the frames stepped, or -1.
-    template <typename Pred>
-    static int FramesUntil(Pred&& done, int maxFrames = 600) {
-        for (int i = 1; i <= maxFrames; ++i) {
-            Frames(1);
-            if (done()) return i;
-        }
-        return -1;
-    }
 
     IFSM& Machine() const { return *keeper->GoalKeeperFSM(); }
     template <typename Main>
@@ -130,7 +118,7 @@ protected:
 
 private:
     engine::AnimationSystem _animation;
-    std::filesystem::path _prefsFolder;
+    std::optional<scenetest::ScratchPlayerPrefs> _prefs;
     TimeManager* _clock = nullptr;
 };
 
