@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "PlayerWorld.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "match/ai/infield/InFieldPlayerFSM.h"
 #include "match/entities/PlayerInfoWidget.h"
 #include "match/entities/PlayerKitColours.h"

@@ -3,21 +3,17 @@
 // z = +45 facing back), and players made on demand, each wired to its team-mates and opponents.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
-
-#include <unistd.h>
 
 #include "common/ActionUtility.h"
 #include "common/PlayerTypes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Math.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -26,37 +22,17 @@
 #include "game/data/KitDto.h"
 #include "match/entities/Ball.h"
 #include "match/entities/Goal.h"
-#include "match/entities/GoalMouth.h"
 #include "match/entities/Player.h"
+#include "support/InFieldPlayerObject.h"
+#include "support/SceneObjects.h"
+#include "support/ScratchPlayerPrefs.h"
 
 namespace playertest {
 
 using engine::GameObject;
 using engine::Vec3;
-
-constexpr float kGoalHalfWidth = 3.66f;
-constexpr float kGoalHeight = 2.44f;
-
-// Builds a goal on the line z = lineZ whose forward points along +z (facing = 1) or -z (facing = -1).
-inline Goal* MakeGoal(const std::string& name, float lineZ, float facing) {
-    GameObject* object = GameObject::Create(name);
-    object->SetActive(false);
-    object->transform().SetPosition({0, 0, lineZ});
-    object->transform().SetRotation(engine::Quaternion::LookRotation({0, 0, facing}));
-    auto corner = [&](const char* cornerName, float x, float y) {
-        GameObject* point = GameObject::Create(cornerName, &object->transform());
-        point->transform().SetLocalPosition({x, y, 0});
-        return &point->transform();
-    };
-    Goal* goal = object->AddComponent<Goal>();
-    goal->SetGoalMouth(GoalMouth(corner("BottomLeft", -kGoalHalfWidth, 0), corner("BottomRight", kGoalHalfWidth, 0),
-                                 corner("TopLeft", -kGoalHalfWidth, kGoalHeight),
-                                 corner("TopRight", kGoalHalfWidth, kGoalHeight)));
-    goal->SetGoalLineReference(&object->transform());
-    goal->SetShotTargetReferencePoint(corner("ShotTarget", 0, 0));
-    object->SetActive(true);
-    return goal;
-}
+using scenetest::kGoalHalfWidth;
+using scenetest::kGoalHeight;
 
 inline std::shared_ptr<InGameKitDto> MakeKit(const std::string& outfield, const std::string& keeper = "KeeperKit") {
     KitDto kit;
@@ -110,31 +86,19 @@ class PlayerWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Runtime::Reset();
-        // Players read their kit names from the preference store: give each test a store of its own.
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string folder = std::string("brennicup-player-") + (info ? info->name() : "test") + "-" +
-                             std::to_string(::getpid());
-        for (char& c : folder)
-            if (c == '/') c = '_';
-        _prefsFolder = std::filesystem::temp_directory_path() / folder;
-        std::filesystem::create_directories(_prefsFolder);
-        engine::PlayerPrefs::UseFile((_prefsFolder / "prefs.json").string());
-        engine::PlayerPrefs::DeleteAll();
+        _prefs.emplace("brennicup-player", "test");
 
         engine::SceneManager::CreateScene("Test");
         engine::Random::InitState(20240611u);
         GameObject* ballObject = GameObject::Create("Ball");
         ballObject->tag = "Ball";
         ball = ballObject->AddComponent<Ball>();
-        homeGoal = MakeGoal("HomeGoal", -45.0f, 1.0f);
-        awayGoal = MakeGoal("AwayGoal", 45.0f, -1.0f);
+        homeGoal = scenetest::MakeGoalWithMouth("HomeGoal", -45.0f, 1.0f);
+        awayGoal = scenetest::MakeGoalWithMouth("AwayGoal", 45.0f, -1.0f);
     }
     void TearDown() override {
         engine::Runtime::Reset();
-        engine::PlayerPrefs::DeleteAll();
-        engine::PlayerPrefs::UseFile("");
-        std::error_code ignored;
-        std::filesystem::remove_all(_prefsFolder, ignored);
+        _prefs.reset();
     }
 
     // A player of `spec.side`, added to that side's list and linked to both lists. The object is set
@@ -174,16 +138,7 @@ protected:
         return AddPlayer(spec);
     }
 
-    void Relink() {
-        for (Player* p : home) {
-            p->SetTeamMembers(home);
-            p->SetOppositionMembers(away);
-        }
-        for (Player* p : away) {
-            p->SetTeamMembers(away);
-            p->SetOppositionMembers(home);
-        }
-    }
+    void Relink() { scenetest::IntroduceSides(home, away); }
 
     Ball* ball = nullptr;
     Goal* homeGoal = nullptr;
@@ -192,7 +147,7 @@ protected:
     std::vector<Player*> away;
 
 private:
-    std::filesystem::path _prefsFolder;
+    std::optional<scenetest::ScratchPlayerPrefs> _prefs;
 };
 
 } // namespace playertest

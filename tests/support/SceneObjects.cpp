@@ -17,13 +17,6 @@
 
 namespace scenetest {
 
-namespace {
-
-constexpr float kGoalHalfWidth = 3.66f;
-constexpr float kGoalHeight = 2.44f;
-
-} // namespace
-
 using engine::GameObject;
 using engine::Vec3;
 

@@ -20,6 +20,9 @@ namespace scenetest {
 
 inline constexpr int kGroundLayer = 8;
 inline constexpr int kPlayerLayer = 9;
+// The mouth of the goals MakeGoalWithMouth builds: half its width and its height.
+inline constexpr float kGoalHalfWidth = 3.66f;
+inline constexpr float kGoalHeight = 2.44f;
 
 // An empty object at `localPosition` under `parent` (in the world when there is none).
 engine::GameObject* Point(const std::string& name, engine::Transform* parent,
