@@ -1,12 +1,7 @@
 #include "MatchWorld.h"
 
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/AttackTactic.h"
@@ -168,15 +163,7 @@ MatchWorld::MatchWorld(float halfLength, unsigned seed) {
     engine::SceneManager::CreateScene("Match");
     engine::Random::InitState(seed);
 
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string folder = std::string("brennicup-management-") + (info ? info->name() : "match") + "-" +
-                         std::to_string(::getpid());
-    for (char& c : folder)
-        if (c == '/') c = '_';
-    _prefsFolder = std::filesystem::temp_directory_path() / folder;
-    std::filesystem::create_directories(_prefsFolder);
-    engine::PlayerPrefs::UseFile((_prefsFolder / "prefs.json").string());
-    engine::PlayerPrefs::DeleteAll();
+    _prefs.emplace("brennicup-management", "match");
 
     ball = GameObject::Create("Ball")->AddComponent<Ball>();
     ball->transform().SetPosition({3, 0.11f, 7});
@@ -241,10 +228,7 @@ MatchWorld::MatchWorld(float halfLength, unsigned seed) {
 MatchWorld::~MatchWorld() {
     log.reset();
     engine::Runtime::Reset();
-    engine::PlayerPrefs::DeleteAll();
-    engine::PlayerPrefs::UseFile("");
-    std::error_code ignored;
-    std::filesystem::remove_all(_prefsFolder, ignored);
+    _prefs.reset();
 }
 
 void MatchWorld::Step() { engine::Runtime::Step(kFrame); }

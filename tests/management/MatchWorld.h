@@ -1,13 +1,14 @@
 #pragma once
-#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "support/ScratchPlayerPrefs.h"
 
 class Ball;
 class CameraController;
@@ -162,7 +163,7 @@ public:
     std::unique_ptr<MatchEventLog> log;
 
 private:
-    std::filesystem::path _prefsFolder;
+    std::optional<scenetest::ScratchPlayerPrefs> _prefs;
 };
 
 // A match-day team record with a squad of sixteen, named as given.
