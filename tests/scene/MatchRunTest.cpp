@@ -17,7 +17,7 @@ class MatchRun : public MatchSceneTest {};
 TEST_F(MatchRun, TheBuiltSceneRunsWithoutAWarningAndTheBallStaysOnTheCentreSpot) {
     match->RunFor(4.0f);
     EXPECT_TRUE(match->warnings().empty()) << match->WarningText();
-    EXPECT_TRUE(Near(match->ball().Position(), {0, 0.11f, 0}, 0.01f)) << Show(match->ball().Position());
+    EXPECT_TRUE(NearOnEveryAxis(match->ball().Position(), {0, 0.11f, 0}, 0.01f)) << Show(match->ball().Position());
     EXPECT_TRUE(match->ball().IsGrounded());
 }
 

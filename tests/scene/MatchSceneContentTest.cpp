@@ -146,7 +146,7 @@ TEST_F(MatchSceneContent, TeamsAreWiredToTheirEndAndEachOtherAndWaitForTheMatchM
         EXPECT_NE(team.gameObject().GetComponent<TeamFSM>(), nullptr);
         EXPECT_EQ(team.Opponent(), &other);
         ASSERT_NE(team.Goal(), nullptr);
-        EXPECT_TRUE(Near(team.Goal()->Position(), {0, 0, own * 45.0f}, 1e-4f));
+        EXPECT_TRUE(NearOnEveryAxis(team.Goal()->Position(), {0, 0, own * 45.0f}, 1e-4f));
         EXPECT_GT(engine::Vector3::Dot(team.Goal()->transform().forward(), {0, 0, -own}), 0.999f)
             << "the goal faces into the pitch";
         ASSERT_NE(team.CornerGoalKickTriggers(), nullptr);
@@ -156,14 +156,14 @@ TEST_F(MatchSceneContent, TeamsAreWiredToTheirEndAndEachOtherAndWaitForTheMatchM
         EXPECT_FALSE(team.PlayerSupportSpots()->activeSelf()) << "switched on while the team attacks or defends";
         for (SupportSpot* spot : team.PlayerSupportSpots()->GetComponentsInChildren<SupportSpot>(true))
             EXPECT_GE(spot->Position().z * -own, 0.0f) << "support spots lie in the attacking half";
-        EXPECT_TRUE(Near(team.PitchCenterSpot()->position(), {0, 0, 0}, 1e-5f));
+        EXPECT_TRUE(NearOnEveryAxis(team.PitchCenterSpot()->position(), {0, 0, 0}, 1e-5f));
         EXPECT_NE(team.KickOffRefDirection(), nullptr);
 
         // Corners at the opponent's line, goal kicks from the own goal area.
-        EXPECT_TRUE(Near(team.LeftSideCornerKickSpot()->position(), {own * 29.5f, 0, -own * 44.5f}, 1e-4f));
-        EXPECT_TRUE(Near(team.RightSideCornerKickSpot()->position(), {-own * 29.5f, 0, -own * 44.5f}, 1e-4f));
-        EXPECT_TRUE(Near(team.LeftSideGoalKickSpot()->position(), {own * 9.16f, 0, own * 39.5f}, 1e-4f));
-        EXPECT_TRUE(Near(team.RightSideGoalKickSpot()->position(), {-own * 9.16f, 0, own * 39.5f}, 1e-4f));
+        EXPECT_TRUE(NearOnEveryAxis(team.LeftSideCornerKickSpot()->position(), {own * 29.5f, 0, -own * 44.5f}, 1e-4f));
+        EXPECT_TRUE(NearOnEveryAxis(team.RightSideCornerKickSpot()->position(), {-own * 29.5f, 0, -own * 44.5f}, 1e-4f));
+        EXPECT_TRUE(NearOnEveryAxis(team.LeftSideGoalKickSpot()->position(), {own * 9.16f, 0, own * 39.5f}, 1e-4f));
+        EXPECT_TRUE(NearOnEveryAxis(team.RightSideGoalKickSpot()->position(), {-own * 9.16f, 0, own * 39.5f}, 1e-4f));
 
         const PitchRegions& regions = team.PitchRegions();
         ASSERT_NE(regions.CornerKickSupportRegion, nullptr);
@@ -302,7 +302,7 @@ TEST_F(MatchSceneContent, TheBallIsTaggedOnItsLayerWithTheMatchBallsBodyAndItsRe
     EXPECT_FLOAT_EQ(ball.Rigidbody->mass(), 0.43f);
     EXPECT_GT(ball.Rigidbody->drag(), 0.0f);
     EXPECT_LT(ball.Rigidbody->drag(), 0.5f);
-    EXPECT_TRUE(Near(ball.Position(), {0, 0.11f, 0}, 1e-5f)) << "on the centre spot";
+    EXPECT_TRUE(NearOnEveryAxis(ball.Position(), {0, 0.11f, 0}, 1e-5f)) << "on the centre spot";
     EXPECT_NE(ball.BallModel(), nullptr);
     EXPECT_EQ(ball.trailRenderer, object.GetComponent<engine::TrailRenderer>());
     const IKTargets& ik = ball.BallIkTargets();

@@ -4,28 +4,14 @@
 
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "support/MatchHarness.h"
+#include "support/VectorNear.h"
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
 
 namespace scenetest {
-
-inline std::string Show(const engine::Vec3& v) {
-    std::ostringstream out;
-    out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
-    return out.str();
-}
-
-inline ::testing::AssertionResult Near(const engine::Vec3& actual, const engine::Vec3& expected, float tolerance) {
-    if (std::abs(actual.x - expected.x) <= tolerance && std::abs(actual.y - expected.y) <= tolerance &&
-        std::abs(actual.z - expected.z) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << Show(actual) << " is not within " << tolerance << " of "
-                                         << Show(expected);
-}
 
 class MatchSceneTest : public ::testing::Test {
 protected:
