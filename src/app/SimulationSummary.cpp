@@ -66,11 +66,12 @@ std::string SimulationSummary::Text() const {
             std::to_string(_goallessMatches) + " goalless)\n";
     text += "shots: " + std::to_string(_shots) + ", " + Format("%.1f", _matches > 0 ? static_cast<double>(_shots) / _matches : 0.0) +
             " per match\n";
+    // Two places, as for goals: a rare restart must not read as none.
     text += "restarts:";
     bool first = true;
     for (const auto& [kind, count] : _restarts) {
         text += (first ? " " : ", ") + kind + " " + std::to_string(count) + " (" +
-                Format("%.1f", _matches > 0 ? static_cast<double>(count) / _matches : 0.0) + " per match)";
+                Format("%.2f", _matches > 0 ? static_cast<double>(count) / _matches : 0.0) + " per match)";
         first = false;
     }
     text += "\n";
