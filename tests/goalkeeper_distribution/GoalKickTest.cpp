@@ -13,19 +13,12 @@
 #include "fsm/IState.h"
 #include "match/ai/goalkeeper/GoalKeeperFSM.h"
 #include "match/ai/goalkeeper/TakeGoalKickMainState.h"
-#include "match/ai/infield/ControlBallMainState.h"
-#include "match/ai/infield/GoToHomeMainState.h"
-#include "match/ai/infield/InFieldPlayerFSM.h"
 #include "match/ai/team/GoalKickMainState.h"
 #include "match/ai/team/TeamFSM.h"
 #include "match/entities/Ball.h"
 #include "match/entities/Player.h"
 #include "match/entities/Team.h"
-#include "match/entities/TeamPlayer.h"
 #include "match/management/MatchManager.h"
-#include "match/management/MatchManagerFSM.h"
-#include "match/management/states/MatchOnMainState.h"
-#include "match/management/states/matchon/ExhaustHalf.h"
 #include "support/MatchHarness.h"
 
 namespace distributiontest {
@@ -83,26 +76,12 @@ protected:
         engine::Clock::SetSource({});
     }
 
-    bool BallInPlay() const {
-        auto& machine = *match->manager().GetComponent<MatchManagerFSM>();
-        const auto* on = machine.GetCurrentState<matchstates::MatchOnMainState>();
-        return on && on->IsCurrentState<matchstates::ExhaustHalf>();
-    }
-    bool RunUntil(const std::function<bool()>& done, float seconds) const {
-        for (int frame = 0; frame < static_cast<int>(seconds / matchtest::kFrame) && !done(); ++frame) match->Step();
-        return done();
-    }
+    bool BallInPlay() const { return match->BallInPlay(); }
+    bool RunUntil(const std::function<bool()>& done, float seconds) const { return match->RunUntil(done, seconds); }
     // A still ball over the home goal line, last touched by an away player: the home side's goal kick.
     void PutBallOverHomeGoalLine() const {
+        match->LetGoOfTheBall();
         Ball& ball = match->ball();
-        ball.EnablePhysics();
-        ball.Trap();
-        for (Team* team : {&match->homeTeam(), &match->awayTeam()})
-            for (const auto& teamPlayer : team->Players)
-                if (InFieldPlayerFSM* machine = teamPlayer->Player->InFieldPlayerFSM();
-                    machine && machine->IsCurrentState<infield::ControlBallMainState>())
-                    machine->ChangeState<infield::GoToHomeMainState>();
-        ball.CurrentOwner = nullptr;
         ball.OwnerWithLastTouch = match->awayTeam().Players.at(9)->Player;
         ball.SetPosition({-15.0f, 0.11f, -46.0f});
     }

@@ -15,18 +15,11 @@
 #include "match/ai/goalkeeper/GoalKeeperFSM.h"
 #include "match/ai/goalkeeper/IdleMainState.h"
 #include "match/ai/goalkeeper/PutBallBackIntoPlayMainState.h"
-#include "match/ai/infield/ControlBallMainState.h"
-#include "match/ai/infield/GoToHomeMainState.h"
-#include "match/ai/infield/InFieldPlayerFSM.h"
 #include "match/ai/team/CounterKickMainState.h"
 #include "match/ai/team/TeamFSM.h"
 #include "match/entities/Ball.h"
 #include "match/entities/Player.h"
 #include "match/entities/Team.h"
-#include "match/entities/TeamPlayer.h"
-#include "match/management/MatchManagerFSM.h"
-#include "match/management/states/MatchOnMainState.h"
-#include "match/management/states/matchon/ExhaustHalf.h"
 #include "scenes/GameSetup.h"
 #include "support/MatchHarness.h"
 
@@ -66,27 +59,13 @@ protected:
         GameSetup::Shutdown();
     }
 
-    bool BallInPlay() const {
-        auto& machine = *match->manager().GetComponent<MatchManagerFSM>();
-        const auto* on = machine.GetCurrentState<matchstates::MatchOnMainState>();
-        return on && on->IsCurrentState<matchstates::ExhaustHalf>();
-    }
-    bool RunUntil(const std::function<bool()>& done, float seconds) const {
-        for (int frame = 0; frame < static_cast<int>(seconds / matchtest::kFrame) && !done(); ++frame) match->Step();
-        return done();
-    }
+    bool BallInPlay() const { return match->BallInPlay(); }
+    bool RunUntil(const std::function<bool()>& done, float seconds) const { return match->RunUntil(done, seconds); }
     GoalKeeperFSM& KeeperMachine() const { return *keeper->GoalKeeperFSM(); }
     // The ball loose and still a step in front of the keeper, nobody on it.
     void LooseBallAtKeepersFeet() const {
+        match->LetGoOfTheBall();
         Ball& ball = match->ball();
-        ball.EnablePhysics();
-        ball.Trap();
-        for (Team* team : {&match->homeTeam(), &match->awayTeam()})
-            for (const auto& teamPlayer : team->Players)
-                if (InFieldPlayerFSM* machine = teamPlayer->Player->InFieldPlayerFSM();
-                    machine && machine->IsCurrentState<infield::ControlBallMainState>())
-                    machine->ChangeState<infield::GoToHomeMainState>();
-        ball.CurrentOwner = nullptr;
         const Vec3 at = keeper->Position();
         ball.SetPosition({at.x, 0.11f, at.z + 1.2f});
     }

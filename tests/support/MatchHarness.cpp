@@ -20,10 +20,17 @@
 #include "game/data/MatchDifficultyTeamParam.h"
 #include "game/data/MatchSettingsDto.h"
 #include "game/data/SettingsDto.h"
+#include "match/ai/infield/ControlBallMainState.h"
+#include "match/ai/infield/GoToHomeMainState.h"
+#include "match/ai/infield/InFieldPlayerFSM.h"
 #include "match/entities/Ball.h"
 #include "match/entities/Player.h"
 #include "match/entities/Team.h"
+#include "match/entities/TeamPlayer.h"
 #include "match/management/MatchManager.h"
+#include "match/management/MatchManagerFSM.h"
+#include "match/management/states/MatchOnMainState.h"
+#include "match/management/states/matchon/ExhaustHalf.h"
 #include "match/management/states/init/WaitForMatchOnInstruction.h"
 #include "scenes/FormationTemplates.h"
 #include "scenes/GameSetup.h"
@@ -111,6 +118,28 @@ void MatchHarness::RunFor(float seconds) {
 
 void MatchHarness::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine::Runtime::Step(kFrame);
+}
+
+bool MatchHarness::RunUntil(const std::function<bool()>& done, float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds / kFrame) && !done(); ++frame) Step();
+    return done();
+}
+
+bool MatchHarness::BallInPlay() const {
+    const auto* on = manager().GetComponent<MatchManagerFSM>()->GetCurrentState<matchstates::MatchOnMainState>();
+    return on && on->IsCurrentState<matchstates::ExhaustHalf>();
+}
+
+void MatchHarness::LetGoOfTheBall() {
+    Ball& theBall = ball();
+    theBall.EnablePhysics();
+    theBall.Trap();
+    for (int side : {0, 1})
+        for (const auto& teamPlayer : team(side).Players)
+            if (InFieldPlayerFSM* machine = teamPlayer->Player->InFieldPlayerFSM();
+                machine && machine->IsCurrentState<infield::ControlBallMainState>())
+                machine->ChangeState<infield::GoToHomeMainState>();
+    theBall.CurrentOwner = nullptr;
 }
 
 bool MatchHarness::InitialiseMatch(MatchDifficultyEnum difficulty, float halfLength, int homeTeamIndex,

@@ -5,6 +5,7 @@
 // its own.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,13 @@ public:
     // Frames of kFrame until `seconds` of simulated time have passed.
     void RunFor(float seconds);
     void Step(int frames = 1);
+    // Frames of kFrame until `done` holds, for at most `seconds` of simulated time; whether it holds.
+    bool RunUntil(const std::function<bool()>& done, float seconds);
+    // Whether the ball is in play: the match is on and its clock running.
+    bool BallInPlay() const;
+    // The ball still and nobody's where it lies, as a ball that has just run loose: whoever was
+    // dribbling it has lost it and goes home.
+    void LetGoOfTheBall();
 
     // The match day's start, as the game flow does it: both match-day team records (teams of the team
     // table in their first two kits, their tactics, the template of their formation; the computer's

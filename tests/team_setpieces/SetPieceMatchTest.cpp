@@ -17,9 +17,6 @@
 #include "match/ai/goalkeeper/GoalKeeperFSM.h"
 #include "match/ai/goalkeeper/IdleMainState.h"
 #include "match/ai/goalkeeper/TakeGoalKickMainState.h"
-#include "match/ai/infield/ControlBallMainState.h"
-#include "match/ai/infield/GoToHomeMainState.h"
-#include "match/ai/infield/InFieldPlayerFSM.h"
 #include "match/ai/team/AttackMainState.h"
 #include "match/ai/team/CornerKickMainState.h"
 #include "match/ai/team/CounterKickMainState.h"
@@ -33,11 +30,9 @@
 #include "match/entities/Ball.h"
 #include "match/entities/Player.h"
 #include "match/entities/Team.h"
-#include "match/entities/TeamPlayer.h"
 #include "match/management/MatchManager.h"
 #include "match/management/MatchManagerFSM.h"
 #include "match/management/states/MatchOnMainState.h"
-#include "match/management/states/matchon/ExhaustHalf.h"
 #include "match/management/states/matchon/MatchStoppedMainState.h"
 #include "SetPieceScene.h"
 #include "support/MatchHarness.h"
@@ -91,31 +86,13 @@ protected:
     }
 
     MatchManagerFSM& ManagerMachine() const { return *match->manager().GetComponent<MatchManagerFSM>(); }
-    bool BallInPlay() const {
-        const auto* on = ManagerMachine().GetCurrentState<matchstates::MatchOnMainState>();
-        return ManagerMachine().IsCurrentState<matchstates::MatchOnMainState>() &&
-               on->IsCurrentState<matchstates::ExhaustHalf>();
-    }
-    bool RunUntil(const std::function<bool()>& done, float seconds) const {
-        for (int frame = 0; frame < static_cast<int>(seconds / matchtest::kFrame) && !done(); ++frame) match->Step();
-        return done();
-    }
+    bool BallInPlay() const { return match->BallInPlay(); }
+    bool RunUntil(const std::function<bool()>& done, float seconds) const { return match->RunUntil(done, seconds); }
     // The ball is put, still, beyond a line after a touch by `toucher`.
     void PutBallOut(const Vec3& where, Player* toucher) const {
-        Ball& ball = match->ball();
         // Loose, as a ball that has just rolled out: nobody dribbles it back.
-        ball.EnablePhysics();
-        if (ball.Rigidbody) {
-            ball.Rigidbody->SetVelocity({0, 0, 0});
-            ball.Rigidbody->SetAngularVelocity({0, 0, 0});
-        }
-        // Whoever was dribbling it has lost it.
-        for (Team* team : {home, away})
-            for (const auto& teamPlayer : team->Players)
-                if (InFieldPlayerFSM* machine = teamPlayer->Player->InFieldPlayerFSM();
-                    machine && machine->IsCurrentState<infield::ControlBallMainState>())
-                    machine->ChangeState<infield::GoToHomeMainState>();
-        ball.CurrentOwner = nullptr;
+        match->LetGoOfTheBall();
+        Ball& ball = match->ball();
         ball.OwnerWithLastTouch = toucher;
         ball.SetPosition(where);
     }
