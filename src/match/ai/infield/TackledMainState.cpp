@@ -70,7 +70,6 @@ void TackledMainState::Execute() {
 }
 
 void TackledMainState::SetMeterFill(Player& owner, float fill) {
-    _meterFill = fill;
     if (PlayerInfoWidget* meter = owner.PlayerHealthInfoWidget()) meter->SetMeterFill(fill);
 }
 

@@ -27,15 +27,13 @@ public:
     // is back in play this long after the stun all the same.
     static constexpr float MaxGetUpTime = 3.0f;
 
-    // The recovery meter's fill: the share of the stun still to go, 1 when the player goes down and
-    // 0 once he starts to get up.
-    float MeterFill() const { return _meterFill; }
     bool HasExitedStartTackledState() const { return _hasExitedStartTackledState; }
 
 private:
     void HandleFinishTackledExit();
     void GoHome();
-    // The state keeps the fill and the player's recovery meter label shows it.
+    // The player's recovery meter label shows the share of the stun still to go: 1 when he goes down,
+    // 0 once he starts to get up.
     void SetMeterFill(Player& owner, float fill);
 
     bool _hasExitedStartTackledState = false;
@@ -44,7 +42,6 @@ private:
     FinishTackledAnimBehaviour* _finishTackledAnimBehaviour = nullptr;
     // The animator that owns the behaviour: the subscription is only undone while it lives.
     engine::Ref<engine::Animator> _animator;
-    float _meterFill = 0.0f;
     float _getUpTime = 0.0f;
 };
 
