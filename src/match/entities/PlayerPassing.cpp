@@ -45,11 +45,11 @@ constexpr int kShotDistanceMaxExclusive = 30;
 // ... and makes 1 to 5 tries at a reachable target.
 constexpr int kShotTriesMin = 1;
 constexpr int kShotTriesMaxExclusive = 6;
-// Shots are held back in these minutes before half time.
 // How far a shooter with no accuracy at all may strike the ball wide of his aim, either side; a
 // perfect shooter hits his aim. A striker rated 0.88 strays by up to 1.4 m, so about one shot in ten
 // aimed inside the posts goes wide; a defender rated 0.65 strays by up to 4.2 m.
 constexpr float kShotMissSpread = 12.0f;
+// Shots are held back in these minutes before half time.
 constexpr int kShotHoldMinuteFirst = 44;
 constexpr int kShotHoldMinuteLast = 45;
 
