@@ -10,9 +10,9 @@ namespace app {
 // game's warnings, set-up errors and the timing figures go to `err`, so `out` is the same for the same
 // seed. Match i (counting from 0) plays with seed options.seed + i on a freshly loaded match scene.
 //
-// After the matches comes a summary of the run (SimulationSummary). Returns the exit code: 0 when every
-// match reached full time, 1 when the data or the match scene cannot make a match (one line on `err`), 3 when a
-// match did not reach full time.
+// After the matches comes a summary of the run (SimulationSummary). Returns the exit code: 0 when
+// every match reached full time, 1 when the data or the match scene cannot make a match (one line on
+// `err`), 3 when a match did not reach full time.
 int Simulate(const Options& options, std::ostream& out, std::ostream& err);
 
 } // namespace app

@@ -1,7 +1,5 @@
 #include "app/SimulateFormat.h"
 
-#include "app/SimulationSummary.h"
-
 #include <cstdio>
 
 #include "match/management/TimeManager.h"

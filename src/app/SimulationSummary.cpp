@@ -14,19 +14,6 @@ std::string Format(const char* format, double value) {
 
 } // namespace
 
-bool FollowsAGoal(const std::vector<MatchDayEvent>& events, std::size_t index) {
-    for (std::size_t i = index; i-- > 0;) {
-        switch (events[i].kind) {
-        case MatchDayEventKind::Goal: return true;
-        case MatchDayEventKind::KickOff:
-        case MatchDayEventKind::HalfTime:
-        case MatchDayEventKind::NormalTimeOver: return false;
-        default: break;
-        }
-    }
-    return false;
-}
-
 void SimulationSummary::Add(const MatchDayReport& report, int number) {
     ++_matches;
     const int goals = report.awayGoals + report.homeGoals;
@@ -53,6 +40,10 @@ void SimulationSummary::Add(const MatchDayReport& report, int number) {
     }
 }
 
+double SimulationSummary::PerMatch(int count) const {
+    return _matches > 0 ? static_cast<double>(count) / _matches : 0.0;
+}
+
 double SimulationSummary::InPlayShare() const {
     const double total = _inPlaySeconds + _outOfPlaySeconds;
     return total > 0.0 ? _inPlaySeconds / total : 0.0;
@@ -61,17 +52,17 @@ double SimulationSummary::InPlayShare() const {
 std::string SimulationSummary::Text() const {
     std::string text = "summary: " + std::to_string(_matches) + " match" + (_matches == 1 ? "" : "es") + ", " +
                        std::to_string(_matches - static_cast<int>(_unfinished.size())) + " played to full time\n";
-    text += "goals: " + std::to_string(_goals) + " in all, " + Format("%.2f", GoalsPerMatch()) + " per match (fewest " +
+    text += "goals: " + std::to_string(_goals) + " in all, " + Format("%.2f", PerMatch(_goals)) + " per match (fewest " +
             std::to_string(std::max(_minGoals, 0)) + ", most " + std::to_string(_maxGoals) + ", " +
             std::to_string(_goallessMatches) + " goalless)\n";
-    text += "shots: " + std::to_string(_shots) + ", " + Format("%.1f", _matches > 0 ? static_cast<double>(_shots) / _matches : 0.0) +
+    text += "shots: " + std::to_string(_shots) + ", " + Format("%.1f", PerMatch(_shots)) +
             " per match\n";
     // Two places, as for goals: a rare restart must not read as none.
     text += "restarts:";
     bool first = true;
     for (const auto& [kind, count] : _restarts) {
         text += (first ? " " : ", ") + kind + " " + std::to_string(count) + " (" +
-                Format("%.2f", _matches > 0 ? static_cast<double>(count) / _matches : 0.0) + " per match)";
+                Format("%.2f", PerMatch(count)) + " per match)";
         first = false;
     }
     text += "\n";

@@ -9,9 +9,6 @@
 
 namespace app {
 
-// Whether the kick-off at events[index] restarts play after a goal rather than starting a half.
-bool FollowsAGoal(const std::vector<MatchDayEvent>& events, std::size_t index);
-
 // What a run of simulated matches added up to: how many finished, the goals, the stoppages by the
 // restart they called for, how much of the time the ball was in play, and which matches did not end.
 class SimulationSummary {
@@ -27,7 +24,7 @@ public:
 
     int Matches() const { return _matches; }
     int Goals() const { return _goals; }
-    double GoalsPerMatch() const { return _matches > 0 ? static_cast<double>(_goals) / _matches : 0.0; }
+    double GoalsPerMatch() const { return PerMatch(_goals); }
     // Stoppages by restart ("throw-in", "corner kick", "goal kick"), kick-offs after goals and a keeper's
     // counter kicks, each kind with its count; kinds that never happened are listed with 0.
     const std::map<std::string, int>& Restarts() const { return _restarts; }
@@ -39,6 +36,9 @@ public:
     nlohmann::json Json() const;
 
 private:
+    // A count over the matches added so far; 0 before any.
+    double PerMatch(int count) const;
+
     int _matches = 0;
     int _goals = 0;
     int _minGoals = -1;

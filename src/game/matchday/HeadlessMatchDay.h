@@ -17,8 +17,8 @@ class MatchManager;
 // fixed step of the engine's frame loop, so the same seed plays the same match.
 //
 // It also keeps a match from running for ever: play stopped for a restart that nobody takes within
-// two minutes of game time ends the match as RestartNotTaken, a match whose clock and state stand still ends as Stalled, and
-// one that runs past a hard limit of simulated time ends as TimeLimit.
+// two minutes of game time ends the match as RestartNotTaken, a match whose clock and state stand
+// still ends as Stalled, and one that runs past a hard limit of simulated time ends as TimeLimit.
 //
 // GameSetup::Run must have registered the match scene (with both sides computer-controlled for a
 // match without a player). From Begin until it goes, the game's warnings go into the report, not to

@@ -26,3 +26,16 @@ const char* MatchDayEndName(MatchDayEnd end) {
     }
     return "?";
 }
+
+bool FollowsAGoal(const std::vector<MatchDayEvent>& events, std::size_t index) {
+    for (std::size_t i = index; i-- > 0;) {
+        switch (events[i].kind) {
+        case MatchDayEventKind::Goal: return true;
+        case MatchDayEventKind::KickOff:
+        case MatchDayEventKind::HalfTime:
+        case MatchDayEventKind::NormalTimeOver: return false;
+        default: break;
+        }
+    }
+    return false;
+}

@@ -75,6 +75,9 @@ struct MatchDayReport {
     std::vector<MatchDayWarning> warnings;
 };
 
-// The names a report prints: "kick-off", "goal", "half time", ...; "full time", "set piece not played", ...
+// Whether the kick-off at events[index] restarts play after a goal rather than starting a half.
+bool FollowsAGoal(const std::vector<MatchDayEvent>& events, std::size_t index);
+
+// The names a report prints: "kick-off", "goal", "half time", ...; "full time", "restart not taken", ...
 const char* MatchDayEventKindName(MatchDayEventKind kind);
 const char* MatchDayEndName(MatchDayEnd end);
