@@ -51,6 +51,7 @@ void GameWindowMatchDay::Begin(const GameData& data) {
     manager->OnEnterNormalTimeIsOverState.Add<&GameWindowMatchDay::NormalTimeOver>(this);
     manager->OnEnterMatchOverState.Add<&GameWindowMatchDay::MatchOver>(this);
     _manager = manager;
+    _statistics = std::make_unique<MatchStatistics>(*manager);
     manager->Invoke_OnInitialize();
 }
 
@@ -62,6 +63,7 @@ void GameWindowMatchDay::StopListening() {
         manager->OnEnterMatchOverState.Remove<&GameWindowMatchDay::MatchOver>(this);
     }
     _manager.Reset();
+    _statistics.reset();
 }
 
 void GameWindowMatchDay::HalfTime(std::string text) {

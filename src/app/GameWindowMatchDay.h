@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "game/matchday/MatchDaySetup.h"
+#include "game/matchday/MatchStatistics.h"
 
 class MatchHud;
 class MatchManager;
@@ -24,6 +26,8 @@ public:
     GameWindowMatchDay& operator=(const GameWindowMatchDay&) = delete;
 
     const MatchDayChoices& choices() const { return _choices; }
+    // The running match's figures; null before Begin.
+    const MatchStatistics* statistics() const { return _statistics.get(); }
 
     // What the kit screens would have stored for the players' shirt tints, read when the players
     // are made: call before the match scene loads.
@@ -45,6 +49,7 @@ private:
     bool _spectate;
     MatchDayChoices _choices;
     engine::Ref<MatchManager> _manager;
+    std::unique_ptr<MatchStatistics> _statistics;
     bool _touchPending = false;
     bool _secondHalfPending = false;
     bool _extraTimePending = false;

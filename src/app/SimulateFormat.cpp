@@ -80,6 +80,39 @@ std::string ResultLine(const MatchDayReport& report) {
     return "result: " + CurrentScore(report);
 }
 
+std::string Pair(int away, int home) { return std::to_string(away) + "-" + std::to_string(home); }
+
+std::string PassesText(const SideStatistics& side) {
+    return std::to_string(side.passesCompleted) + "/" + std::to_string(side.passesTried);
+}
+
+// The figures on one line, away side first as in the score line.
+std::string StatisticsLine(const MatchDayReport& report) {
+    const MatchStatisticsFigures& figures = report.statistics;
+    const SideStatistics& away = figures.away;
+    const SideStatistics& home = figures.home;
+    return "figures (" + report.awayShortName + "-" + report.homeShortName + "): possession " +
+           std::to_string(figures.AwayPossessionPercent()) + "%-" + std::to_string(figures.HomePossessionPercent()) +
+           "%, shots " + Pair(away.shots, home.shots) + ", on target " + Pair(away.shotsOnTarget, home.shotsOnTarget) +
+           ", passes completed/tried " + PassesText(away) + "-" + PassesText(home) + ", tackles won " +
+           Pair(away.tacklesWon, home.tacklesWon) + ", corners " + Pair(away.corners, home.corners) + ", throw-ins " +
+           Pair(away.throwIns, home.throwIns) + ", goal kicks " + Pair(away.goalKicks, home.goalKicks);
+}
+
+nlohmann::json SideStatisticsJson(const SideStatistics& side, int possessionPercent) {
+    return {{"possessionPercent", possessionPercent},
+            {"possessionSeconds", side.possessionSeconds},
+            {"shots", side.shots},
+            {"shotsOnTarget", side.shotsOnTarget},
+            {"passesTried", side.passesTried},
+            {"passesCompleted", side.passesCompleted},
+            {"tacklesWon", side.tacklesWon},
+            {"corners", side.corners},
+            {"throwIns", side.throwIns},
+            {"goalKicks", side.goalKicks},
+            {"ownGoalsFor", side.ownGoalsFor}};
+}
+
 nlohmann::json EventJson(const MatchDayEvent& event) {
     nlohmann::json json = {{"kind", MatchDayEventKindName(event.kind)},
                            {"clock", Clock(event)},
@@ -126,6 +159,7 @@ std::string MatchReportText(const MatchDayReport& report, int number, int count)
         text += EventLine(report, report.events[i], FollowsAGoal(report.events, i)) + "\n";
     }
     text += ResultLine(report) + "\n";
+    text += StatisticsLine(report) + "\n";
     return text;
 }
 
@@ -140,8 +174,14 @@ nlohmann::json MatchReportJson(const MatchDayReport& report, int number) {
         {"seed", report.seed},
         {"halfLength", report.choices.halfLength},
         {"difficulty", DifficultyOptionName(report.choices.difficulty)},
-        {"away", {{"name", report.awayName}, {"shortName", report.awayShortName}, {"goals", report.awayGoals}}},
-        {"home", {{"name", report.homeName}, {"shortName", report.homeShortName}, {"goals", report.homeGoals}}},
+        {"away", {{"name", report.awayName},
+                  {"shortName", report.awayShortName},
+                  {"goals", report.awayGoals},
+                  {"statistics", SideStatisticsJson(report.statistics.away, report.statistics.AwayPossessionPercent())}}},
+        {"home", {{"name", report.homeName},
+                  {"shortName", report.homeShortName},
+                  {"goals", report.homeGoals},
+                  {"statistics", SideStatisticsJson(report.statistics.home, report.statistics.HomePossessionPercent())}}},
         {"events", events},
         {"end", MatchDayEndName(report.end)},
         {"result", report.result},

@@ -14,6 +14,7 @@
 #include "fsm/IFSM.h"
 #include "game/data/InGameTeamDto.h"
 #include "game/matchday/MatchEventRecorder.h"
+#include "game/matchday/MatchStatistics.h"
 #include "match/ai/team/TeamFSM.h"
 #include "match/entities/Team.h"
 #include "match/management/MatchManager.h"
@@ -180,6 +181,7 @@ bool HeadlessMatchDay::InOpenPlay() const {
 
 void HeadlessMatchDay::Listen(MatchManager& manager) {
     _recorder = std::make_unique<MatchEventRecorder>(manager, _report.events);
+    _statistics = std::make_unique<MatchStatistics>(manager);
     manager.OnEnterWaitForMatchOnInstruction.Add<&HeadlessMatchDay::SwitchToMatchOn>(this);
     manager.OnEnterHalfTimeState.Add<&HeadlessMatchDay::HalfTimeReached>(this);
     manager.OnEnterNormalTimeIsOverState.Add<&HeadlessMatchDay::NormalTimeOverReached>(this);
@@ -187,6 +189,7 @@ void HeadlessMatchDay::Listen(MatchManager& manager) {
 
 void HeadlessMatchDay::StopListening() {
     _recorder.reset();
+    _statistics.reset();
     if (MatchManager* manager = _manager.Get()) {
         manager->OnEnterWaitForMatchOnInstruction.Remove<&HeadlessMatchDay::SwitchToMatchOn>(this);
         manager->OnEnterHalfTimeState.Remove<&HeadlessMatchDay::HalfTimeReached>(this);
@@ -278,6 +281,7 @@ void HeadlessMatchDay::FillTeams(const MatchManager& manager) {
     }
     _report.awayGoals = manager.TeamAway ? manager.TeamAway->Goals : 0;
     _report.homeGoals = manager.TeamHome ? manager.TeamHome->Goals : 0;
+    if (_statistics) _report.statistics = _statistics->Figures();
 }
 
 void HeadlessMatchDay::CaptureWarning(engine::LogKind kind, const std::string& message) {

@@ -9,6 +9,7 @@
 
 class IState;
 class MatchEventRecorder;
+class MatchStatistics;
 class MatchManager;
 
 // The match day without a screen or a player: loads the match scene, sets the match up from the
@@ -76,6 +77,7 @@ private:
     MatchDayReport _report;
     engine::Ref<MatchManager> _manager;
     std::unique_ptr<MatchEventRecorder> _recorder;
+    std::unique_ptr<MatchStatistics> _statistics;
     engine::Debug::Sink _previousSink;
     bool _sinkInstalled = false;
     bool _clockInstalled = false;

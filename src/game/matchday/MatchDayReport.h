@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/matchday/MatchDaySetup.h"
+#include "game/matchday/MatchStatisticsFigures.h"
 
 // Something that happened in a match, as a match report lists it.
 enum class MatchDayEventKind {
@@ -71,6 +72,8 @@ struct MatchDayReport {
     // in neither.
     double inPlaySeconds = 0.0;
     double outOfPlaySeconds = 0.0;
+    // The match's figures as the statistics panel shows them.
+    MatchStatisticsFigures statistics;
     // Each distinct warning the game logged during the match, in the order first seen.
     std::vector<MatchDayWarning> warnings;
 };
