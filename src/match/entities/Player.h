@@ -62,6 +62,7 @@ public:
 
     // ---------------------------------------------------------------- tuning (from the difficulty)
     float TightPressFrequency() const { return _tightPressFrequency; }
+    void SetTightPressFrequency(float value) { _tightPressFrequency = value; }
     float BallContrallableDistance() const { return _ballContrallableDistance; }
     void SetBallContrallableDistance(float value) { _ballContrallableDistance = value; }
     float BallLongPassArriveVelocity() const { return _ballLongPassArriveVelocity; }
@@ -89,6 +90,16 @@ public:
     // ---------------------------------------------------------------- ratings (from the record)
     float Accuracy() const { return _accuracy; }
     void SetAccuracy(float value) { _accuracy = value; }
+    // Team management changes a player's ratings during a stoppage.
+    void SetGoalKeeping(float value) { _goalKeeping = value; }
+    void SetDiveDistance(float value) { _diveDistance = value; }
+    void SetJumpHeight(float value) { _jumpHeight = value; }
+    void SetPower(float value) { _power = value; }
+    void SetSpeed(float value) { _speed = value; }
+    void SetTackling(float value) { _tackling = value; }
+    void SetDiveSpeed(float value) { _diveSpeed = value; }
+    void SetReach(float value) { _reach = value; }
+    void SetCanJoinCornerKick(bool value) { _canJoinCornerKick = value; }
     float GoalKeeping() const { return _goalKeeping; }
     float DiveDistance() const { return _diveDistance; }
     float JumpDistance() const { return _diveDistance; }
