@@ -39,6 +39,27 @@ INSTANTIATE_TEST_SUITE_P(Points, RadarPointTest,
                                            RadarCase{"HeightDoesNotMatter", {15, 20, 22.5f}, {0.75f, 0.75f}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The radar stands at the top beside the score panel, clear of the near touch line at the bottom,
+// and always on the screen.
+TEST(MatchHudRadarAreaTest, SitsAtTheTopBesideTheScoreAndStaysOnScreen) {
+    struct Case {
+        Vec2 display;
+        float scorePanelRight;
+    };
+    for (const Case& c : {Case{{1280, 720}, 230}, Case{{1920, 1080}, 260}, Case{{800, 600}, 230},
+                          Case{{480, 720}, 400}}) {
+        SCOPED_TRACE(std::to_string(c.display.x) + "x" + std::to_string(c.display.y));
+        const MatchHud::RadarArea area = MatchHud::RadarAreaFor(c.display, c.scorePanelRight);
+        EXPECT_GE(area.topLeft.x, 0.0f);
+        EXPECT_LE(area.bottomRight.x, c.display.x);
+        EXPECT_LT(area.topLeft.y, 0.05f * c.display.y) << "at the top";
+        EXPECT_LT(area.bottomRight.y, 0.35f * c.display.y) << "well clear of the near touch line";
+        const float width = area.bottomRight.x - area.topLeft.x;
+        if (c.scorePanelRight + width < c.display.x * 0.9f)
+            EXPECT_GT(area.topLeft.x, c.scorePanelRight) << "beside the score, not over it";
+    }
+}
+
 TEST(MatchHudBroadcastTest, ShowsEachBroadcastWhileTheMatchShowsIt) {
     matchtest::MatchHarness harness;
     ASSERT_TRUE(harness.InitialiseMatch());

@@ -51,11 +51,12 @@ struct Counts {
     int grass = 0, white = 0, homeBlue = 0, awayRed = 0, total = 0;
 };
 
-// Pixels by what they show, in a band of rows.
-Counts Classify(const engine::Image& image, int fromRow, int toRow) {
+// Pixels by what they show, in a band of rows (and, when given, of columns).
+Counts Classify(const engine::Image& image, int fromRow, int toRow, int fromColumn = 0, int toColumn = -1) {
     Counts c;
+    if (toColumn < 0) toColumn = image.width;
     for (int y = fromRow; y < toRow; ++y)
-        for (int x = 0; x < image.width; ++x) {
+        for (int x = fromColumn; x < toColumn; ++x) {
             const engine::Color p = image.Get(x, y);
             ++c.total;
             if (p.g > p.r * 1.15f && p.g > p.b * 1.15f) ++c.grass;
@@ -65,6 +66,20 @@ Counts Classify(const engine::Image& image, int fromRow, int toRow) {
         }
     return c;
 }
+
+// The yellow of the tag by the user's side in the score panel, in a box of the picture.
+int YellowPixels(const engine::Image& image, int fromColumn, int fromRow, int toColumn, int toRow) {
+    int count = 0;
+    for (int y = fromRow; y < toRow; ++y)
+        for (int x = fromColumn; x < toColumn; ++x) {
+            const engine::Color p = image.Get(x, y);
+            if (p.r > 0.85f && p.g > 0.7f && p.b < 0.4f) ++count;
+        }
+    return count;
+}
+
+// Under the score panel's right (home) end, where the user's tag goes.
+constexpr int kTagLeft = 150, kTagTop = 58, kTagRight = 260, kTagBottom = 84;
 
 // One capture of a spectated match after ten seconds of play, looked at from several sides (each
 // capture takes the game a while to render on a software display, so it is taken once).
@@ -97,9 +112,9 @@ TEST(SpectatedMatchShotTest, ShowsAStripedPitchBothTeamsInTheirKitsAndTheDisplay
         }
     EXPECT_GT(distinct, 500);
 
-    // Between the far boards and the radar: grass with white lines in two mown shades, and players,
+    // Below the far boards and the radar: grass with white lines in two mown shades, and players,
     // the only things there in blue (home) or red (away).
-    const Counts pitch = Classify(picture, 150, 540);
+    const Counts pitch = Classify(picture, 170, 540);
     EXPECT_GT(pitch.grass, pitch.total / 2) << "mostly grass";
     EXPECT_GT(pitch.white, 400) << "the lines";
     EXPECT_GE(pitch.homeBlue, 40) << "home players in blue";
@@ -112,13 +127,18 @@ TEST(SpectatedMatchShotTest, ShowsAStripedPitchBothTeamsInTheirKitsAndTheDisplay
     EXPECT_GT(light, 100);
     EXPECT_GT(dark, 100);
 
-    // The clock on its dark panel and the score line on its light one, top left; the radar's white
-    // frame at the bottom middle.
+    // The clock on its dark panel and the score line on its light one, top left; the radar's green
+    // pitch beside them at the top, over the far stands, so the near touch line stays clear.
     const engine::Color clock = picture.Get(28, 37);
     const engine::Color score = picture.Get(160, 24);
     EXPECT_LT(clock.r + clock.g + clock.b, 0.6f);
     EXPECT_GT(score.r + score.g + score.b, 2.4f);
-    EXPECT_GT(Classify(picture, 560, 710).white, 150);
+    const Counts radar = Classify(picture, 24, 150, 250, 440);
+    EXPECT_GT(radar.grass, radar.total * 3 / 4) << "the radar beside the score";
+    const Counts stands = Classify(picture, 24, 60, 700, 1000);
+    EXPECT_LT(stands.grass, stands.total / 2) << "the far stands where there is no radar";
+    // Nobody is the user's side when both are the computer's: no tag.
+    EXPECT_LT(YellowPixels(picture, kTagLeft, kTagTop, kTagRight, kTagBottom), 10);
     fs::remove_all(folder);
 }
 
@@ -138,6 +158,8 @@ TEST(UserMatchShotTest, ShowsTheOnScreenControlsWhereTheyListen) {
     const engine::Color shotButton = picture.Get(1280 - 105 - 30, 720 - 250);
     EXPECT_GT(shotButton.r, shotButton.g + 0.1f);
     const engine::Color knob = picture.Get(170, 720 - 170);
+    // The tag under the home end of the score line: the user plays the home side.
+    EXPECT_GT(YellowPixels(picture, kTagLeft, kTagTop, kTagRight, kTagBottom), 150);
     EXPECT_GT(knob.r + knob.g + knob.b, 2.0f);
     fs::remove_all(folder);
 }

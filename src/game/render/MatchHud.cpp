@@ -16,6 +16,7 @@
 #include "game/data/InGameTeamDto.h"
 #include "game/render/InfoWidgets.h"
 #include "game/render/KitPalette.h"
+#include "game/render/MatchHudStyle.h"
 #include "game/render/MatchSceneView.h"
 #include "game/render/TouchControls.h"
 #include "match/entities/Ball.h"
@@ -28,6 +29,7 @@
 #include "scenes/MatchSceneLayout.h"
 
 namespace L = MatchSceneLayout;
+namespace S = MatchHudStyle;
 using engine::ImGuiLayer;
 using FontSize = engine::ImGuiLayer::FontSize;
 
@@ -45,7 +47,8 @@ ImVec2 TextSize(FontSize size, const char* text) {
 
 void Text(ImDrawList* dl, FontSize size, ImVec2 at, ImU32 colour, const char* text, bool shadow = false) {
     ImFont* font = ImGuiLayer::Font(size);
-    if (shadow) dl->AddText(font, font->FontSize, {at.x + 1.5f, at.y + 1.5f}, IM_COL32(0, 0, 0, 170), text);
+    if (shadow)
+        dl->AddText(font, font->FontSize, {at.x + S::TextShadowOffset, at.y + S::TextShadowOffset}, S::TextShadow, text);
     dl->AddText(font, font->FontSize, at, colour, text);
 }
 
@@ -55,7 +58,8 @@ void CentredText(ImDrawList* dl, FontSize size, ImVec2 centre, ImU32 colour, con
 }
 
 engine::Color ShirtOf(const Team* team) {
-    if (!team || !team->TeamData() || !team->TeamData()->Kit()) return {0.8f, 0.8f, 0.8f, 1};
+    if (!team || !team->TeamData() || !team->TeamData()->Kit())
+        return {S::UnknownShirtGrey, S::UnknownShirtGrey, S::UnknownShirtGrey, 1};
     return KitPalette::ForTexture(team->TeamData()->Kit()->InFieldPlayerKit()).shirt;
 }
 
@@ -94,6 +98,19 @@ engine::Vec2 MatchHud::RadarPoint(const engine::Vec3& world) {
             std::clamp((world.x + L::HalfWidth) / (2.0f * L::HalfWidth), 0.0f, 1.0f)};
 }
 
+float MatchHud::RadarScale(engine::Vec2 display) {
+    return std::max(std::min(display.x, display.y), 1.0f) / S::RadarReferenceHeight;
+}
+
+MatchHud::RadarArea MatchHud::RadarAreaFor(engine::Vec2 display, float scorePanelRight) {
+    const float scale = RadarScale(display);
+    const float width = S::RadarWidth * scale, height = S::RadarHeight * scale;
+    // Beside the score panel; on a screen too narrow for that, in the top-right corner.
+    const float left = std::max(std::min(scorePanelRight + S::RadarGap, display.x - width - S::ScoreOrigin.x), 0.0f);
+    const engine::Vec2 topLeft{left, S::ScoreOrigin.y};
+    return {topLeft, {topLeft.x + width, topLeft.y + height}};
+}
+
 void MatchHud::Draw(const engine::Renderer& renderer, const MatchSceneView& view, const TouchControls* controls) {
     if (view.ball()) {
         DrawLabels(renderer, view);
@@ -125,25 +142,39 @@ void MatchHud::DrawScore(const MatchSceneView& view) {
     std::snprintf(time, sizeof time, "%02d:%02d", clock ? clock->Minutes : 0, clock ? clock->Seconds : 0);
 
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
-    const float height = 38.0f, pad = 12.0f, strip = 7.0f;
-    const ImVec2 origin{22.0f, 18.0f};
+    const float height = S::ScoreHeight, pad = S::ScorePadding, strip = S::ScoreKitStrip;
+    const ImVec2 origin = S::ScoreOrigin;
     const ImVec2 timeSize = TextSize(FontSize::Normal, time);
     const ImVec2 scoreSize = TextSize(FontSize::Normal, _scoreText.c_str());
     const float timeWidth = timeSize.x + 2.0f * pad;
     const float scoreWidth = scoreSize.x + 2.0f * pad + 2.0f * strip;
     const ImVec2 timeEnd{origin.x + timeWidth, origin.y + height};
-    dl->AddRectFilled(origin, timeEnd, IM_COL32(18, 22, 34, 225), 4.0f, ImDrawFlags_RoundCornersLeft);
-    Text(dl, FontSize::Normal, {origin.x + pad, origin.y + (height - timeSize.y) * 0.5f}, IM_COL32(255, 255, 255, 255),
-         time);
+    dl->AddRectFilled(origin, timeEnd, S::ClockPlate, S::ScoreCornerRadius, ImDrawFlags_RoundCornersLeft);
+    Text(dl, FontSize::Normal, {origin.x + pad, origin.y + (height - timeSize.y) * 0.5f}, S::White, time);
     const ImVec2 scoreStart{timeEnd.x, origin.y};
     const ImVec2 scoreEnd{scoreStart.x + scoreWidth, origin.y + height};
-    dl->AddRectFilled(scoreStart, scoreEnd, IM_COL32(245, 246, 248, 235), 4.0f, ImDrawFlags_RoundCornersRight);
+    _scorePanelRight = scoreEnd.x;
+    dl->AddRectFilled(scoreStart, scoreEnd, S::ScorePlate, S::ScoreCornerRadius, ImDrawFlags_RoundCornersRight);
     // The away side comes first in the line, so its colour is on the left.
     dl->AddRectFilled(scoreStart, {scoreStart.x + strip, scoreEnd.y}, Rgba(ShirtOf(manager->TeamAway)));
-    dl->AddRectFilled({scoreEnd.x - strip, scoreStart.y}, scoreEnd, Rgba(ShirtOf(manager->TeamHome)), 4.0f,
-                      ImDrawFlags_RoundCornersRight);
-    Text(dl, FontSize::Normal, {scoreStart.x + strip + pad, origin.y + (height - scoreSize.y) * 0.5f},
-         IM_COL32(20, 22, 30, 255), _scoreText.c_str());
+    dl->AddRectFilled({scoreEnd.x - strip, scoreStart.y}, scoreEnd, Rgba(ShirtOf(manager->TeamHome)),
+                      S::ScoreCornerRadius, ImDrawFlags_RoundCornersRight);
+    Text(dl, FontSize::Normal, {scoreStart.x + strip + pad, origin.y + (height - scoreSize.y) * 0.5f}, S::ScoreText,
+         _scoreText.c_str());
+
+    // The user's side gets a tag under its end of the line; a match between two computer sides none.
+    const bool userAway = manager->TeamAway && manager->TeamAway->IsUserControlled();
+    const bool userHome = manager->TeamHome && manager->TeamHome->IsUserControlled();
+    if (userAway != userHome) {
+        const ImVec2 tagSize = TextSize(FontSize::Small, S::UserTagText);
+        const float tagWidth = tagSize.x + 2.0f * S::UserTagPadding;
+        const float left = userHome ? scoreEnd.x - tagWidth : scoreStart.x;
+        const ImVec2 tagStart{left, scoreEnd.y + S::UserTagGap};
+        const ImVec2 tagEnd{left + tagWidth, tagStart.y + tagSize.y + S::UserTagPadding};
+        dl->AddRectFilled(tagStart, tagEnd, S::UserTagPlate, S::UserTagCornerRadius);
+        CentredText(dl, FontSize::Small, {(tagStart.x + tagEnd.x) * 0.5f, (tagStart.y + tagEnd.y) * 0.5f}, S::UserTagInk,
+                    S::UserTagText);
+    }
 }
 
 void MatchHud::DrawBroadcast() const {
@@ -151,36 +182,37 @@ void MatchHud::DrawBroadcast() const {
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const ImVec2 size = TextSize(FontSize::Large, _message.c_str());
-    const ImVec2 centre{display.x * 0.5f, display.y * 0.2f};
-    const ImVec2 half{size.x * 0.5f + 28.0f, size.y * 0.5f + 12.0f};
+    const ImVec2 centre{display.x * 0.5f, display.y * S::BroadcastHeightShare};
+    const ImVec2 half{size.x * 0.5f + S::BroadcastPadding.x, size.y * 0.5f + S::BroadcastPadding.y};
     dl->AddRectFilled({centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y},
-                      IM_COL32(14, 28, 74, 215), 6.0f);
-    dl->AddRectFilled({centre.x - half.x, centre.y + half.y - 4.0f}, {centre.x + half.x, centre.y + half.y},
-                      IM_COL32(250, 200, 40, 255), 2.0f);
-    CentredText(dl, FontSize::Large, centre, IM_COL32(255, 255, 255, 255), _message.c_str());
+                      S::BroadcastPlate, S::BroadcastCornerRadius);
+    dl->AddRectFilled({centre.x - half.x, centre.y + half.y - S::BroadcastUnderline}, {centre.x + half.x, centre.y + half.y},
+                      S::BroadcastUnderlineColour, S::BroadcastUnderline * 0.5f);
+    CentredText(dl, FontSize::Large, centre, S::White, _message.c_str());
 }
 
 void MatchHud::DrawRadar(const MatchSceneView& view) const {
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    const float scale = std::max(std::min(display.x, display.y), 1.0f) / 720.0f;
-    const float width = 210.0f * scale, height = 140.0f * scale;
-    const ImVec2 topLeft{display.x * 0.5f - width * 0.5f, display.y - height - 16.0f * scale};
-    const ImVec2 bottomRight{topLeft.x + width, topLeft.y + height};
+    const float scale = RadarScale({display.x, display.y});
+    const RadarArea area = RadarAreaFor({display.x, display.y}, _scorePanelRight);
+    const ImVec2 topLeft{area.topLeft.x, area.topLeft.y};
+    const ImVec2 bottomRight{area.bottomRight.x, area.bottomRight.y};
+    const float width = bottomRight.x - topLeft.x, height = bottomRight.y - topLeft.y;
     auto at = [&](const engine::Vec3& world) {
         const engine::Vec2 p = RadarPoint(world);
         return ImVec2{topLeft.x + p.x * width, topLeft.y + p.y * height};
     };
-    const ImU32 line = IM_COL32(255, 255, 255, 150);
-    dl->AddRectFilled(topLeft, bottomRight, IM_COL32(28, 100, 40, 150), 4.0f);
-    dl->AddRect(topLeft, bottomRight, line, 4.0f, 0, 1.5f);
-    dl->AddLine(at({-L::HalfWidth, 0, 0}), at({L::HalfWidth, 0, 0}), line, 1.0f);
-    dl->AddCircle(at({0, 0, 0}), L::CentreCircleRadius / (2.0f * L::HalfLength) * width, line, 24, 1.0f);
+    const ImU32 line = S::RadarLine;
+    dl->AddRectFilled(topLeft, bottomRight, S::RadarGrass, S::RadarCornerRadius);
+    dl->AddRect(topLeft, bottomRight, line, S::RadarCornerRadius, 0, S::RadarFrameWidth);
+    dl->AddLine(at({-L::HalfWidth, 0, 0}), at({L::HalfWidth, 0, 0}), line, S::RadarLineWidth);
+    dl->AddCircle(at({0, 0, 0}), L::CentreCircleRadius / (2.0f * L::HalfLength) * width, line, 24, S::RadarLineWidth);
     for (const float end : {-1.0f, 1.0f}) {
         const float goalLine = end * L::HalfLength;
         const float edge = goalLine - end * L::PenaltyAreaDepth;
         const ImVec2 a = at({-L::PenaltyAreaWidth * 0.5f, 0, goalLine}), b = at({L::PenaltyAreaWidth * 0.5f, 0, edge});
-        dl->AddRect({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}, line, 0.0f, 0, 1.0f);
+        dl->AddRect({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}, line, 0.0f, 0, S::RadarLineWidth);
     }
     for (const auto& ref : view.players()) {
         const Player* player = ref.Get();
@@ -189,15 +221,15 @@ void MatchHud::DrawRadar(const MatchSceneView& view) const {
         if (const PlayerMeshRenderer* item = player->RadarItem(); item && !item->materials.empty())
             colour = item->materials.front().color;
         const ImVec2 p = at(player->transform().position());
-        dl->AddCircleFilled(p, 3.6f * scale, Rgba(colour), 10);
-        dl->AddCircle(p, 3.6f * scale, IM_COL32(0, 0, 0, 160), 10, 1.0f);
+        dl->AddCircleFilled(p, S::RadarPlayerDot * scale, Rgba(colour), 10);
+        dl->AddCircle(p, S::RadarPlayerDot * scale, S::RadarDotEdge, 10, S::RadarLineWidth);
         if (InfoWidgets::IsShown(player->PlayerControlInfoWidget()) && player->IsUserControlled())
-            dl->AddCircle(p, 6.5f * scale, IM_COL32(255, 220, 40, 255), 14, 1.6f);
+            dl->AddCircle(p, S::RadarUserRing * scale, S::UserYellow, 14, S::RadarUserRingWidth);
     }
     if (const Ball* ball = view.ball()) {
         const ImVec2 p = at(ball->transform().position());
-        dl->AddCircleFilled(p, 2.8f * scale, IM_COL32(255, 255, 255, 255), 8);
-        dl->AddCircle(p, 2.8f * scale, IM_COL32(0, 0, 0, 220), 8, 1.0f);
+        dl->AddCircleFilled(p, S::RadarBallDot * scale, S::White, 8);
+        dl->AddCircle(p, S::RadarBallDot * scale, S::RadarBallEdge, 8, S::RadarLineWidth);
     }
 }
 
@@ -216,26 +248,26 @@ void MatchHud::DrawLabels(const engine::Renderer& renderer, const MatchSceneView
         ImVec2 at;
         const PlayerInfoWidget* control = player->PlayerControlInfoWidget();
         if (InfoWidgets::IsShown(control) && project(control, at)) {
-            const float s = 7.0f;
-            dl->AddTriangleFilled({at.x - s, at.y - s}, {at.x + s, at.y - s}, {at.x, at.y + s * 0.4f},
-                                  IM_COL32(255, 220, 40, 240));
-            dl->AddTriangle({at.x - s, at.y - s}, {at.x + s, at.y - s}, {at.x, at.y + s * 0.4f}, IM_COL32(0, 0, 0, 160),
-                            1.2f);
+            const float s = S::ControlMarkerSize;
+            dl->AddTriangleFilled({at.x - s, at.y - s}, {at.x + s, at.y - s}, {at.x, at.y + s * 0.4f}, S::ControlMarker);
+            dl->AddTriangle({at.x - s, at.y - s}, {at.x + s, at.y - s}, {at.x, at.y + s * 0.4f}, S::ControlMarkerEdge,
+                            S::ControlMarkerEdgeWidth);
         }
         const PlayerInfoWidget* health = player->PlayerHealthInfoWidget();
         if (InfoWidgets::IsShown(health) && project(health, at)) {
-            const ImVec2 half{20.0f, 3.5f};
-            dl->AddRectFilled({at.x - half.x, at.y - half.y}, {at.x + half.x, at.y + half.y}, IM_COL32(20, 20, 20, 200), 2.0f);
+            const ImVec2 half = S::RecoveryBarHalfSize;
+            dl->AddRectFilled({at.x - half.x, at.y - half.y}, {at.x + half.x, at.y + half.y}, S::RecoveryBarBack,
+                              S::RecoveryBarCornerRadius);
             // The bar empties from the right as the fallen player recovers.
             const float fill = std::clamp(health->MeterFill(), 0.0f, 1.0f);
             const float left = at.x - half.x + 1;
             if (fill > 0.0f)
                 dl->AddRectFilled({left, at.y - half.y + 1}, {left + (2 * half.x - 2) * fill, at.y + half.y - 1},
-                                  IM_COL32(90, 220, 90, 230), 2.0f);
+                                  S::RecoveryBarFill, S::RecoveryBarCornerRadius);
         }
         const PlayerInfoWidget* name = player->PlayerNameInfoWidget();
         if (InfoWidgets::IsShown(name) && !name->Text().empty() && project(name, at))
-            CentredText(dl, FontSize::Small, at, IM_COL32(255, 255, 255, 255), name->Text().c_str(), true);
+            CentredText(dl, FontSize::Small, at, S::White, name->Text().c_str(), true);
     }
 }
 
@@ -249,10 +281,11 @@ void MatchHud::DrawControls(const TouchControls& controls) const {
     if (const engine::VirtualStick* stick = controls.stick()) {
         const ImVec2 centre = flip(layout.stick.centre);
         const float r = layout.stick.radius;
-        dl->AddCircleFilled(centre, r, IM_COL32(255, 255, 255, stick->engaged() ? 60 : 36), 40);
-        dl->AddCircle(centre, r, IM_COL32(255, 255, 255, 130), 40, 2.5f);
+        dl->AddCircleFilled(centre, r, IM_COL32(255, 255, 255, stick->engaged() ? S::StickAlphaEngaged : S::StickAlphaIdle), 40);
+        dl->AddCircle(centre, r, S::StickRim, 40, S::StickRimWidth);
         const engine::Vec2 knob = layout.stick.centre + stick->value() * r;
-        dl->AddCircleFilled(flip(knob), r * 0.42f, IM_COL32(255, 255, 255, stick->engaged() ? 190 : 120), 32);
+        dl->AddCircleFilled(flip(knob), r * S::KnobShare,
+                            IM_COL32(255, 255, 255, stick->engaged() ? S::KnobAlphaEngaged : S::KnobAlphaIdle), 32);
     }
     struct Face {
         const engine::VirtualButton* button;
@@ -260,18 +293,20 @@ void MatchHud::DrawControls(const TouchControls& controls) const {
         ImU32 colour;
         const char* label;
     };
-    const Face faces[] = {{controls.pass(), layout.pass, IM_COL32(40, 170, 70, 0), "PASS"},
-                          {controls.shot(), layout.shot, IM_COL32(210, 50, 50, 0), "SHOT"},
-                          {controls.longPass(), layout.longPass, IM_COL32(40, 110, 210, 0), "LONG"},
-                          {controls.sprint(), layout.sprint, IM_COL32(235, 170, 30, 0), "SPRINT"}};
+    const Face faces[] = {{controls.pass(), layout.pass, S::PassButton, "PASS"},
+                          {controls.shot(), layout.shot, S::ShotButton, "SHOT"},
+                          {controls.longPass(), layout.longPass, S::LongPassButton, "LONG"},
+                          {controls.sprint(), layout.sprint, S::SprintButton, "SPRINT"}};
     for (const Face& face : faces) {
         if (!face.button) continue;
         const bool held = face.button->held();
         const ImVec2 centre = flip(face.circle.centre);
-        const ImU32 alpha = static_cast<ImU32>(held ? 225 : 120) << IM_COL32_A_SHIFT;
+        const ImU32 alpha = static_cast<ImU32>(held ? S::ButtonAlphaHeld : S::ButtonAlphaIdle) << IM_COL32_A_SHIFT;
         dl->AddCircleFilled(centre, face.circle.radius, face.colour | alpha, 36);
-        dl->AddCircle(centre, face.circle.radius, IM_COL32(255, 255, 255, held ? 255 : 150), 36, held ? 3.0f : 2.0f);
-        CentredText(dl, FontSize::Small, centre, IM_COL32(255, 255, 255, 240), face.label, true);
+        dl->AddCircle(centre, face.circle.radius,
+                      IM_COL32(255, 255, 255, held ? S::ButtonRimAlphaHeld : S::ButtonRimAlphaIdle), 36,
+                      held ? S::ButtonRimHeld : S::ButtonRimIdle);
+        CentredText(dl, FontSize::Small, centre, S::ButtonLabel, face.label, true);
     }
 }
 
@@ -280,9 +315,9 @@ void MatchHud::DrawPrompt() const {
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const ImVec2 size = TextSize(FontSize::Normal, _prompt.c_str());
-    const ImVec2 centre{display.x * 0.5f, display.y * 0.62f};
-    const ImVec2 half{size.x * 0.5f + 20.0f, size.y * 0.5f + 10.0f};
-    dl->AddRectFilled({centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y},
-                      IM_COL32(0, 0, 0, 160), 6.0f);
-    CentredText(dl, FontSize::Normal, centre, IM_COL32(255, 255, 255, 255), _prompt.c_str());
+    const ImVec2 centre{display.x * 0.5f, display.y * S::PromptHeightShare};
+    const ImVec2 half{size.x * 0.5f + S::PromptPadding.x, size.y * 0.5f + S::PromptPadding.y};
+    dl->AddRectFilled({centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y}, S::PromptPlate,
+                      S::PromptCornerRadius);
+    CentredText(dl, FontSize::Normal, centre, S::White, _prompt.c_str());
 }

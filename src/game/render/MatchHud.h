@@ -13,7 +13,7 @@ class TouchControls;
 
 // The heads-up display over the match, drawn with the immediate-mode overlay: the score line and the
 // clock, the match's broadcast messages ("Kick Off", a goal, a restart) while the match shows them,
-// the radar of both teams and the ball when it is on, the labels over the players (names, the marker
+// the radar of both teams and the ball when it is on (top, beside the score), a tag by the user's side, the labels over the players (names, the marker
 // of the player in control, the recovery meter), the on-screen stick and buttons where their input
 // components listen, and a prompt the match day may put up ("touch to continue").
 class MatchHud {
@@ -40,6 +40,17 @@ public:
     // top and the home goal on the left. Points beyond the lines are kept on its edge.
     static engine::Vec2 RadarPoint(const engine::Vec3& world);
 
+    // Where the radar stands on a screen of `display` overlay points: at the top, beside the score
+    // panel (which ends at `scorePanelRight`), so the near touch line stays clear. Corners in overlay
+    // points from the top left.
+    struct RadarArea {
+        engine::Vec2 topLeft;
+        engine::Vec2 bottomRight;
+    };
+    static RadarArea RadarAreaFor(engine::Vec2 display, float scorePanelRight);
+    // The radar's size factor: 1 on a screen 720 points high (or wide, if narrower).
+    static float RadarScale(engine::Vec2 display);
+
 private:
     void BroadcastStarted(std::string message) { _message = std::move(message); }
     void BroadcastFinished() { _message.clear(); }
@@ -60,4 +71,6 @@ private:
     const void* _shownHomeData = nullptr;
     const void* _shownAwayData = nullptr;
     std::string _scoreText;
+    // Where the score panel drawn last ends, for the radar beside it.
+    float _scorePanelRight = 0.0f;
 };
