@@ -68,6 +68,7 @@ TEST_F(SimulateRun, TheSameSeedPrintsTheSameReport) {
     EXPECT_EQ(first.out, second.out);
     EXPECT_EQ(first.out.rfind("match 1 of 1: seed 5, half length 1, difficulty normal\n", 0), 0u) << first.out;
     EXPECT_NE(first.out.find("\nresult: T2 "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("\nfigures (T2-T1): possession "), std::string::npos) << first.out;
     EXPECT_NE(first.err.find("simulated seconds per CPU second"), std::string::npos) << first.err;
 }
 
@@ -125,6 +126,18 @@ TEST_F(SimulateRun, TheJsonFormHasOneObjectPerMatchWithEveryFieldThenTheSummary)
                   m.at("simulatedSeconds").get<double>());
         EXPECT_EQ(m.at("away").at("goals"), goals[0]);
         EXPECT_EQ(m.at("home").at("goals"), goals[1]);
+        // Each side's figures, with possession shares that make a whole.
+        int possession = 0;
+        for (const char* side : {"away", "home"}) {
+            const nlohmann::json& figures = m.at(side).at("statistics");
+            for (const char* key : {"possessionPercent", "possessionSeconds", "shots", "shotsOnTarget", "passesTried",
+                                    "passesCompleted", "tacklesWon", "corners", "throwIns", "goalKicks", "ownGoalsFor"})
+                EXPECT_TRUE(figures.contains(key) && figures.at(key).is_number_integer()) << side << " " << key;
+            possession += figures.at("possessionPercent").get<int>();
+            EXPECT_LE(figures.at("passesCompleted").get<int>(), figures.at("passesTried").get<int>()) << side;
+            EXPECT_LE(figures.at("shotsOnTarget").get<int>(), figures.at("shots").get<int>()) << side;
+        }
+        EXPECT_EQ(possession, 100);
 
         // The last event says how the match ended.
         const nlohmann::json& last = m.at("events").back();
