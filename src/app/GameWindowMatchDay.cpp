@@ -3,10 +3,12 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/data/InGameKitDto.h"
+#include "game/data/InGameTeamDto.h"
 #include "game/data/KitDto.h"
 #include "game/data/MatchSettingsDto.h"
 #include "game/data/TeamDto.h"
 #include "game/data/files/GameData.h"
+#include "game/matchday/StatisticsPanelRows.h"
 #include "game/render/MatchHud.h"
 #include "match/management/MatchManager.h"
 
@@ -46,6 +48,7 @@ void GameWindowMatchDay::Begin(const GameData& data) {
     const MatchDayRecords records = MatchDaySetup::InitializeMatch(*manager, data, _choices);
     _hud.SetRadarOn(records.settings && records.settings->IsRadarOn());
     _hud.SetPrompt({});
+    _hud.SetStatistics({}, {}, {});
     manager->OnEnterWaitForMatchOnInstruction.Add<&GameWindowMatchDay::WaitingForTouch>(this);
     manager->OnEnterHalfTimeState.Add<&GameWindowMatchDay::HalfTime>(this);
     manager->OnEnterNormalTimeIsOverState.Add<&GameWindowMatchDay::NormalTimeOver>(this);
@@ -66,9 +69,19 @@ void GameWindowMatchDay::StopListening() {
     _statistics.reset();
 }
 
+void GameWindowMatchDay::ShowStatistics() {
+    const MatchManager* manager = _manager.Get();
+    if (!_statistics || !manager || !manager->AwayTeamData || !manager->HomeTeamData) return;
+    _hud.SetStatistics(StatisticsPanelRows(_statistics->Figures()), manager->AwayTeamData->ShortName(),
+                       manager->HomeTeamData->ShortName());
+}
+
 void GameWindowMatchDay::HalfTime(std::string text) {
     _secondHalfPending = true;
-    if (!_spectate) _hud.SetPrompt(text + "  -  " + kTouchToContinue);
+    if (!_spectate) {
+        _hud.SetPrompt(text + "  -  " + kTouchToContinue);
+        ShowStatistics();
+    }
 }
 
 void GameWindowMatchDay::NormalTimeOver(std::string text) {
@@ -76,7 +89,10 @@ void GameWindowMatchDay::NormalTimeOver(std::string text) {
     if (!_spectate) _hud.SetPrompt(text + "  -  " + kTouchToContinue);
 }
 
-void GameWindowMatchDay::MatchOver(std::string text) { _hud.SetPrompt(text.empty() ? "Full time" : text); }
+void GameWindowMatchDay::MatchOver(std::string text) {
+    _hud.SetPrompt(text.empty() ? "Full time" : text);
+    ShowStatistics();
+}
 
 bool GameWindowMatchDay::UserTouched() {
     if (engine::Input::anyKeyDown()) return true;
@@ -97,6 +113,7 @@ void GameWindowMatchDay::AfterFrame() {
     if (_secondHalfPending && goOn) {
         _secondHalfPending = false;
         _hud.SetPrompt({});
+        _hud.SetStatistics({}, {}, {});
         manager->Instance_OnContinueToSecondHalf();
     }
     if (_extraTimePending && goOn) {

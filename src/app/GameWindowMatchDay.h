@@ -17,7 +17,8 @@ namespace app {
 // the front end: it stores the kit choices before the scene loads, sets the match up once the scene
 // has run its first frame, and gives the touch that starts play at once. At half time and at the end
 // of normal time it shows the match's text and goes on at the next touch, key or click (by itself
-// when spectating); at full time it shows the result.
+// when spectating); at full time it shows the result. At half time (when the user plays) and at full
+// time the display shows the match figures until play goes on.
 class GameWindowMatchDay {
 public:
     GameWindowMatchDay(MatchHud& hud, bool spectate);
@@ -42,6 +43,8 @@ private:
     void HalfTime(std::string text);
     void NormalTimeOver(std::string text);
     void MatchOver(std::string text);
+    // The figures in the display's panel, while the match stands still.
+    void ShowStatistics();
     void StopListening();
     static bool UserTouched();
 

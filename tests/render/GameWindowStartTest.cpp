@@ -11,6 +11,8 @@
 #include "game/render/MatchHud.h"
 #include "match/entities/Ball.h"
 #include "match/entities/Player.h"
+#include "match/management/MatchManager.h"
+#include "match/management/states/matchon/ExhaustHalf.h"
 #include "scenes/GameSetup.h"
 #include "support/MatchHarness.h"
 
@@ -91,6 +93,31 @@ TEST(GameWindowMatchDayTest, SpectatingTheMatchStartsAndGoesOnByItself) {
     }
     EXPECT_TRUE(played) << "the ball was kicked off";
     EXPECT_TRUE(hud.prompt().empty());
+}
+
+// At full time the display shows the match's figures, as the statistics counted them.
+TEST(GameWindowMatchDayTest, FullTimeShowsTheMatchFigures) {
+    matchtest::MatchHarness harness;
+    MatchHud hud;
+    app::GameWindowMatchDay matchDay(hud, true);
+    harness.Step();
+    matchDay.Begin(GameSetup::Data());
+    ASSERT_NE(matchDay.statistics(), nullptr);
+    bool panelDuringPlay = false;
+    for (int frame = 0; frame < 60 * 400 && hud.statistics().empty(); ++frame) {
+        harness.Step();
+        matchDay.AfterFrame();
+        if (!hud.statistics().empty() && harness.manager().IsInState<matchstates::ExhaustHalf>()) panelDuringPlay = true;
+    }
+    EXPECT_FALSE(panelDuringPlay);
+    ASSERT_FALSE(hud.statistics().empty()) << harness.manager().CurrentStateName();
+    EXPECT_EQ(hud.prompt().empty(), false);
+    const std::vector<StatisticsPanelRow> expected = StatisticsPanelRows(matchDay.statistics()->Figures());
+    ASSERT_EQ(hud.statistics().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(hud.statistics()[i].home, expected[i].home) << expected[i].labelKey;
+        EXPECT_EQ(hud.statistics()[i].away, expected[i].away) << expected[i].labelKey;
+    }
 }
 
 } // namespace

@@ -119,7 +119,39 @@ void MatchHud::Draw(const engine::Renderer& renderer, const MatchSceneView& view
     }
     DrawBroadcast();
     if (controls && controls->gameObject().activeInHierarchy()) DrawControls(*controls);
+    DrawStatistics();
     DrawPrompt();
+}
+
+void MatchHud::SetStatistics(std::vector<StatisticsPanelRow> rows, std::string awayName, std::string homeName) {
+    _statistics = std::move(rows);
+    _statisticsAwayName = std::move(awayName);
+    _statisticsHomeName = std::move(homeName);
+}
+
+void MatchHud::DrawStatistics() const {
+    if (_statistics.empty()) return;
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const float rows = static_cast<float>(_statistics.size() + 1); // the heading, then the figures
+    const ImVec2 start{display.x * 0.5f - S::StatisticsWidth * 0.5f, display.y * S::StatisticsTopShare};
+    const ImVec2 end{start.x + S::StatisticsWidth, start.y + rows * S::StatisticsRowHeight + 2.0f * S::StatisticsPadding};
+    dl->AddRectFilled(start, end, S::StatisticsPlate, S::StatisticsCornerRadius);
+    // Away on the left and home on the right, as in the score line.
+    const float leftColumn = start.x + S::StatisticsPadding * 3.0f;
+    const float rightColumn = end.x - S::StatisticsPadding * 3.0f;
+    const float middle = (start.x + end.x) * 0.5f;
+    float y = start.y + S::StatisticsPadding + S::StatisticsRowHeight * 0.5f;
+    CentredText(dl, FontSize::Small, {leftColumn, y}, S::White, _statisticsAwayName.c_str());
+    CentredText(dl, FontSize::Small, {rightColumn, y}, S::White, _statisticsHomeName.c_str());
+    dl->AddLine({start.x + S::StatisticsPadding, y + S::StatisticsRowHeight * 0.5f},
+                {end.x - S::StatisticsPadding, y + S::StatisticsRowHeight * 0.5f}, S::StatisticsRule);
+    for (const StatisticsPanelRow& row : _statistics) {
+        y += S::StatisticsRowHeight;
+        CentredText(dl, FontSize::Small, {leftColumn, y}, S::White, row.away.c_str());
+        CentredText(dl, FontSize::Small, {middle, y}, S::StatisticsLabel, row.label.c_str());
+        CentredText(dl, FontSize::Small, {rightColumn, y}, S::White, row.home.c_str());
+    }
 }
 
 void MatchHud::DrawScore(const MatchSceneView& view) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
+#include "game/matchday/StatisticsPanelRows.h"
 
 namespace engine {
 class Renderer;
@@ -32,6 +34,10 @@ public:
     void SetRadarOn(bool on) { _radarOn = on; }
     const std::string& prompt() const { return _prompt; }
     void SetPrompt(std::string text) { _prompt = std::move(text); }
+    // The match figures shown in a panel while the match stands still (half time, full time), under
+    // a heading of the two sides' short names; no rows, no panel.
+    void SetStatistics(std::vector<StatisticsPanelRow> rows, std::string awayName, std::string homeName);
+    const std::vector<StatisticsPanelRow>& statistics() const { return _statistics; }
     // The message being broadcast now; empty between broadcasts.
     const std::string& broadcastMessage() const { return _message; }
 
@@ -62,10 +68,13 @@ private:
     void DrawLabels(const engine::Renderer& renderer, const MatchSceneView& view) const;
     void DrawControls(const TouchControls& controls) const;
     void DrawPrompt() const;
+    void DrawStatistics() const;
 
     engine::Ref<MatchManager> _watched;
     std::string _message;
     std::string _prompt;
+    std::vector<StatisticsPanelRow> _statistics;
+    std::string _statisticsAwayName, _statisticsHomeName;
     bool _radarOn = true;
     int _shownHomeGoals = -1, _shownAwayGoals = -1;
     const void* _shownHomeData = nullptr;

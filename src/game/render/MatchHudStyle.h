@@ -83,6 +83,16 @@ inline constexpr int ButtonRimAlphaIdle = 150, ButtonRimAlphaHeld = 255;
 inline constexpr float ButtonRimIdle = 2.0f, ButtonRimHeld = 3.0f;
 inline constexpr ImU32 ButtonLabel = IM_COL32(255, 255, 255, 240);
 
+// --- statistics panel while the match stands still, above the prompt ---
+inline constexpr float StatisticsTopShare = 0.27f;
+inline constexpr float StatisticsWidth = 360.0f;
+inline constexpr float StatisticsRowHeight = 21.0f;
+inline constexpr float StatisticsPadding = 12.0f;
+inline constexpr float StatisticsCornerRadius = 6.0f;
+inline constexpr ImU32 StatisticsPlate = IM_COL32(14, 18, 30, 215);
+inline constexpr ImU32 StatisticsLabel = IM_COL32(190, 198, 214, 255);
+inline constexpr ImU32 StatisticsRule = IM_COL32(255, 255, 255, 50);
+
 // --- prompt ("touch to continue"), below the middle ---
 inline constexpr float PromptHeightShare = 0.62f;
 inline const ImVec2 PromptPadding{20.0f, 10.0f};
