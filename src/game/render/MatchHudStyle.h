@@ -84,7 +84,7 @@ inline constexpr float ButtonRimIdle = 2.0f, ButtonRimHeld = 3.0f;
 inline constexpr ImU32 ButtonLabel = IM_COL32(255, 255, 255, 240);
 
 // --- statistics panel while the match stands still, above the prompt ---
-inline constexpr float StatisticsTopShare = 0.27f;
+inline constexpr float StatisticsTopShare = 0.25f;
 inline constexpr float StatisticsWidth = 360.0f;
 inline constexpr float StatisticsRowHeight = 21.0f;
 inline constexpr float StatisticsPadding = 12.0f;
