@@ -44,6 +44,13 @@ std::string ResultLine(std::string_view homeCountry, std::string_view displayedS
     return line;
 }
 
+std::string WithCountryNames(std::string_view message) {
+    std::string text(message);
+    ReplaceAll(text, "Team001", engine::PlayerPrefs::GetString(NationalKeys::SelectedTeam1));
+    ReplaceAll(text, "Team002", engine::PlayerPrefs::GetString(NationalKeys::SelectedTeam2));
+    return text;
+}
+
 std::string CurrentDisplayedScore() { return DisplayedScore(engine::PlayerPrefs::GetString(NationalKeys::Skor1)); }
 
 std::string CurrentResultLine() {
