@@ -50,6 +50,8 @@ TEST_F(FlagImagesTest, EveryCountryResolvesToAReadablePictureOfThePackagesSize) 
         EXPECT_EQ(image.channels, 4);
     }
     EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_EQ(&flags.Load("Flags2/Russian Federation"), &flags.ForCountry("Russian Federation"))
+        << "read once, kept";
 }
 
 TEST_F(FlagImagesTest, TheFullNamesAndRegionsFindTheirFiles) {

@@ -16,10 +16,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "game/data/files/DataFolder.h"
 #include "match/management/TimeManager.h"
 #include "national/CountrySelectScreens.h"
 #include "national/PlayerNameInfoWidget.h"
 #include "national/RosterTable.h"
+#include "national/ScoreDisplays.h"
 #include "national/preMatchOyuncular.h"
 #include "national/replaceScores.h"
 
@@ -228,9 +231,15 @@ std::shared_ptr<const national::RosterTable> TestRosters() {
     return std::make_shared<const national::RosterTable>(std::vector<national::Roster>{england, korea});
 }
 
+std::shared_ptr<const national::RosterTable> ShippedRosters() {
+    static const auto rosters = LoadDataFolder().rosters;
+    return rosters;
+}
+
 TEST_F(NationalScene, NameLabelsShowTheRosterNameForTheirPositionOrKeepTheKitName) {
     PlayerPrefs::SetString("selectedTeam1", "England");
     PlayerPrefs::SetString("selectedTeam2", "Chad");
+    const auto& england = ShippedRosters()->Find("England")->names;
     struct Case {
         const char* side;
         const char* numara;
@@ -238,8 +247,8 @@ TEST_F(NationalScene, NameLabelsShowTheRosterNameForTheirPositionOrKeepTheKitNam
         const char* shown;
     };
     const std::vector<Case> cases = {
-        {"selectedTeam1", "1", "1. Kit Name", "English Player1"},
-        {"selectedTeam1", "10", "10. Kit Name", "English Player10"},
+        {"selectedTeam1", "1", "1. Kit Name", england[1].c_str()},
+        {"selectedTeam1", "10", "10. Kit Name", england[10].c_str()},
         {"selectedTeam1", "0", "1. Kit Name", "1 Kit Name"},    // position 0 has no label name
         {"selectedTeam1", "", "1. Kit Name", "1 Kit Name"},
         {"selectedTeam2", "1", "7. J.R. Smith", "7 JR Smith"}, // Chad has no roster; every dot goes
@@ -251,7 +260,7 @@ TEST_F(NationalScene, NameLabelsShowTheRosterNameForTheirPositionOrKeepTheKitNam
         auto* label = object->AddComponent<PlayerNameInfoWidget>();
         label->hangiTakim = c.side;
         label->numara = c.numara;
-        label->isimler = TestRosters();
+        label->isimler = ShippedRosters();
         label->Init(c.initText);
         EXPECT_EQ(label->fontSize, 40);
         EXPECT_EQ(label->Text(), c.shown);
@@ -294,6 +303,29 @@ TEST_F(NationalScene, TheLineUpTakesRosterNamesRowByRowAndKeepsTheRest) {
     EXPECT_EQ(home[10], "English Player10");
     EXPECT_EQ(home[11], "configured") << "no twelfth roster position";
     for (const auto& text : visitor) EXPECT_EQ(text, "configured") << "Chad has no roster";
+}
+
+// ---- score displays ----------------------------------------------------------------------------------
+
+TEST_F(NationalScene, TheScoreDisplaysShowTheResultLineAndTheRecord) {
+    PlayerPrefs::SetString("selectedTeam1", "England");
+    PlayerPrefs::SetString("selectedTeam2", "Chad");
+    PlayerPrefs::SetString("skor1", "T2 0-0 T1");
+    PlayerPrefs::SetString("Mac1_2", "England   2-0   Chad   2024-01-01 01:00:00 PM");
+    auto* between = engine::GameObject::Create("Between")->AddComponent<macArasi>();
+    auto* record = engine::GameObject::Create("Record")->AddComponent<scoreYaz>();
+    Frames(1);
+    EXPECT_EQ(between->t1, "England   0-0   Chad");
+    EXPECT_EQ(record->t1, "\n\nEngland   2-0   Chad   2024-01-01 01:00:00 PM\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f);
+
+    auto* fullTime = engine::GameObject::Create("FullTime")->AddComponent<replaceMatchOverSkor>();
+    Frames(1);
+    EXPECT_EQ(fullTime->t1, "England   0-0   Chad");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.0f) << "play stands still under the full-time score";
+    engine::Destroy(&fullTime->gameObject());
+    Frames(1);
+    engine::Time::timeScale = 1.0f;
 }
 
 } // namespace
