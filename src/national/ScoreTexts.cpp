@@ -46,8 +46,10 @@ std::string ResultLine(std::string_view homeCountry, std::string_view displayedS
 
 std::string WithCountryNames(std::string_view message) {
     std::string text(message);
-    ReplaceAll(text, "Team001", engine::PlayerPrefs::GetString(NationalKeys::SelectedTeam1));
-    ReplaceAll(text, "Team002", engine::PlayerPrefs::GetString(NationalKeys::SelectedTeam2));
+    const std::string home = engine::PlayerPrefs::GetString(NationalKeys::SelectedTeam1);
+    const std::string visitor = engine::PlayerPrefs::GetString(NationalKeys::SelectedTeam2);
+    if (!home.empty()) ReplaceAll(text, "Team001", home);
+    if (!visitor.empty()) ReplaceAll(text, "Team002", visitor);
     return text;
 }
 

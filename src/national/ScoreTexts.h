@@ -20,6 +20,7 @@ std::string ResultLine(std::string_view homeCountry, std::string_view displayedS
 // team, becomes the home country ("selectedTeam1"), "Team002" the visitor ("selectedTeam2"), so
 // "Team002 1-0 Team001" reads "Chad 1-0 England". Used for the half-time, normal-time-over and
 // full-time messages alike, so that each side's goals stand next to its own country in all three.
+// A side whose country has not been chosen keeps its team name.
 std::string WithCountryNames(std::string_view message);
 
 // From the store: the displayed score of "skor1", and the result line with the two chosen countries.

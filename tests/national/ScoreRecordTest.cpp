@@ -56,7 +56,7 @@ TEST_F(StoreTest, MatchMessagesNameEachSidesGoalsAfterItsOwnCountry) {
     EXPECT_EQ(ScoreTexts::WithCountryNames("Draw"), "Draw");
     EXPECT_EQ(ScoreTexts::WithCountryNames("Team001Team001"), "EnglandEngland");
     PlayerPrefs::SetString("selectedTeam1", "");
-    EXPECT_EQ(ScoreTexts::WithCountryNames("Team002 0-0 Team001"), "Chad 0-0 ") << "no home country chosen";
+    EXPECT_EQ(ScoreTexts::WithCountryNames("Team002 0-0 Team001"), "Chad 0-0 Team001") << "no home country chosen";
 }
 
 TEST(RecordDate, IsATwelveHourClockWithTheDesignator) {
