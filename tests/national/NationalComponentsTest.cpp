@@ -43,7 +43,8 @@ protected:
         if (tz) savedZone = tz;
         setenv("TZ", "UTC", 1);
         tzset();
-        engine::Clock::SetSource([] { return std::chrono::system_clock::time_point(std::chrono::seconds(kRecordMoment)); });
+        engine::Clock::SetSource(
+            [] { return std::chrono::system_clock::time_point(std::chrono::seconds(kRecordMoment)); });
         engine::SceneManager::CreateScene("NationalTest");
     }
     void TearDown() override {
@@ -77,7 +78,8 @@ protected:
     }
     static int EntriesWritten() {
         int written = 0;
-        for (int slot = 0; slot < 10; ++slot) written += PlayerPrefs::GetString("Mac" + std::to_string(slot) + "_2").empty() ? 0 : 1;
+        for (int slot = 0; slot < 10; ++slot)
+            if (!PlayerPrefs::GetString("Mac" + std::to_string(slot) + "_2").empty()) ++written;
         return written;
     }
 
@@ -223,10 +225,12 @@ TEST_F(SelectionScene, CreationStepsClearTheGoalListsOrRemoveThePersistentObject
 std::shared_ptr<const national::RosterTable> TestRosters() {
     national::Roster england;
     england.country = "England";
-    for (int i = 0; i < national::Roster::Size; ++i) england.names[static_cast<std::size_t>(i)] = "English Player" + std::to_string(i);
+    for (int i = 0; i < national::Roster::Size; ++i)
+        england.names[static_cast<std::size_t>(i)] = "English Player" + std::to_string(i);
     national::Roster korea;
     korea.country = "South Korea";
-    for (int i = 0; i < national::Roster::Size; ++i) korea.names[static_cast<std::size_t>(i)] = "Korean Player" + std::to_string(i);
+    for (int i = 0; i < national::Roster::Size; ++i)
+        korea.names[static_cast<std::size_t>(i)] = "Korean Player" + std::to_string(i);
     korea.names[4] = "X"; // one character: not taken
     return std::make_shared<const national::RosterTable>(std::vector<national::Roster>{england, korea});
 }

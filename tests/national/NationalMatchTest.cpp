@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/files/GameData.h"
@@ -64,13 +65,15 @@ protected:
         engine::Runtime::Reset();
         GameSetup::Shutdown();
         PlayerPrefs::UseFile("");
+        engine::Platform::SetDataDirOverride("");
         std::error_code ignored;
         fs::remove_all(dataDir, ignored);
     }
 
     static const PlayerInfoWidget& Label(const Team& team, const std::string& name) {
         for (const auto& member : team.Players)
-            if (member && member->Player && member->Player->name() == name) return *member->Player->PlayerNameInfoWidget();
+            if (member && member->Player && member->Player->name() == name)
+                return *member->Player->PlayerNameInfoWidget();
         throw std::runtime_error("no player " + name);
     }
 
