@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "national/NationalKeys.h"
+
 // The four country-selection screens. They share one shape: a button per country whose handler
 // stores the country's name under the screen's key and loads the screen's next scene, and a step
 // run when the screen is created. They differ only in the table below.
@@ -24,10 +26,10 @@ struct Screen {
 inline constexpr std::string_view PersistentObjectName = "PersistentGameObject";
 
 inline constexpr std::array<Screen, 4> Screens{{
-    {"HomeCountrySelect", "selectedTeam1", 2, CreationStep::ClearGoalLists},
-    {"homeSelect1", "selectedTeam1", 2, CreationStep::DestroyPersistentObject},
-    {"VisitorCountrySelect1", "selectedTeam2", 3, CreationStep::DestroyPersistentObject},
-    {"VisitorCountrySelect3", "selectedTeam1", 2, CreationStep::Nothing},
+    {"HomeCountrySelect", NationalKeys::SelectedTeam1, 2, CreationStep::ClearGoalLists},
+    {"homeSelect1", NationalKeys::SelectedTeam1, 2, CreationStep::DestroyPersistentObject},
+    {"VisitorCountrySelect1", NationalKeys::SelectedTeam2, 3, CreationStep::DestroyPersistentObject},
+    {"VisitorCountrySelect3", NationalKeys::SelectedTeam1, 2, CreationStep::Nothing},
 }};
 
 // The screen of that class, or null.
