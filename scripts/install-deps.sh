@@ -8,7 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   libsdl2-dev libepoxy-dev libgl-dev libimgui-dev
   libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev
-  famfamfam-flag-png fonts-dejavu-core
+  famfamfam-flag-png iso-flags-png-320x240 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )

@@ -21,6 +21,7 @@ bool ParseInt(const std::string& text, long long lo, long long hi, long long& ou
 std::string HelpText() {
     return "Usage: brennicup [OPTIONS]\n"
            "       brennicup simulate [SIMULATE OPTIONS]\n"
+           "       brennicup scores [--data-dir DIR]   print the record of the last ten results\n"
            "\n"
            "Brennicup: eleven-a-side football against the computer.\n"
            "\n"
@@ -59,6 +60,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "simulate") {
         options.command = Command::Simulate;
         i = 1;
+    } else if (!args.empty() && args[0] == "scores") {
+        options.command = Command::Scores;
+        i = 1;
     }
     const bool simulate = options.command == Command::Simulate;
     auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
@@ -89,6 +93,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             options.tablesDir = value;
             continue;
         }
+        if (options.command == Command::Scores)
+            return fail("unknown scores option '" + arg + "' (see brennicup --help)");
         if (!simulate) {
             if (arg == "--scene") {
                 if (!needValue(value) || value.empty()) return fail("--scene needs a scene name or build index");

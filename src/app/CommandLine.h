@@ -6,7 +6,7 @@
 
 namespace app {
 
-enum class Command { Play, Simulate, Help, Version };
+enum class Command { Play, Simulate, Scores, Help, Version };
 
 // Everything the command line can say. Parsing never exits the process; errors come back as text.
 struct Options {

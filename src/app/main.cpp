@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
         return 0;
     case app::Command::Simulate:
         return app::RunSimulate(options);
+    case app::Command::Scores:
+        return app::RunScores(options);
     case app::Command::Play:
         return app::RunGame(options);
     }

@@ -19,6 +19,8 @@
 #include "match/management/MatchManagerFSM.h"
 #include "match/management/SoundManager.h"
 #include "match/management/TimeManager.h"
+#include "national/ScoreLineKeeper.h"
+#include "national/replaceScores.h"
 #include "scenes/BallBuilder.h"
 #include "scenes/GameLayers.h"
 #include "scenes/MatchSceneLayout.h"
@@ -113,6 +115,14 @@ void BuildMatchManager(const PitchParts& pitch, engine::Transform& rootTeam, con
     manager->TransformCentreSpot = pitch.centreSpot;
 }
 
+// The score line in the store and the results record: kept by the scene itself, so that every match
+// records its result, played in the window or without one.
+void BuildScoreRecord() {
+    engine::GameObject* object = scenebuild::Child(N::ScoreRecord, nullptr);
+    object->AddComponent<ScoreLineKeeper>();
+    object->AddComponent<replaceScores>();
+}
+
 } // namespace
 
 void MatchSceneBuilder::Build(engine::Scene&, const MatchSceneConfig& config) {
@@ -123,10 +133,10 @@ void MatchSceneBuilder::Build(engine::Scene&, const MatchSceneConfig& config) {
 
     const PitchParts pitch = PitchBuilder::Build();
     engine::GameObject* rootTeam = scenebuild::Child(N::RootTeam, nullptr);
-    const SideParts home = SideBuilder::Build(
-        rootTeam->transform(), {0, !config.bothSidesComputerControlled, inField, goalKeeper, &data.formations});
+    const SideParts home = SideBuilder::Build(rootTeam->transform(), {0, !config.bothSidesComputerControlled, inField,
+                                                                      goalKeeper, &data.formations, data.rosters});
     const SideParts away =
-        SideBuilder::Build(rootTeam->transform(), {1, false, inField, goalKeeper, &data.formations});
+        SideBuilder::Build(rootTeam->transform(), {1, false, inField, goalKeeper, &data.formations, data.rosters});
     home.team->SetOpponent(away.team);
     away.team->SetOpponent(home.team);
     home.team->SetPitchCenterSpot(pitch.centreSpot);
@@ -144,6 +154,7 @@ void MatchSceneBuilder::Build(engine::Scene&, const MatchSceneConfig& config) {
     BuildCamera(*ball);
     BuildSoundManager(data);
     BuildMatchManager(pitch, rootTeam->transform(), home, away);
+    BuildScoreRecord();
 }
 
 void MatchSceneBuilder::CheckData(const GameData& data, const std::filesystem::path& dataFolder) {

@@ -18,9 +18,9 @@ struct MatchSceneConfig {
 
 // Builds "GameOnScene", the match: the pitch and its lines, RootTeam with both sides (their goals,
 // volumes, teams, players, formations, support spots, restart spots and corner regions), the ball,
-// the camera beside the right touch line, the sound sources and the match manager's object. The
-// teams are left inactive for the match manager to initialise. Every tunable number comes from
-// MatchSceneLayout.
+// the camera beside the right touch line, the sound sources, the match manager's object and the
+// keeper of the score line and results record (ScoreRecord). The teams are left inactive for the
+// match manager to initialise. Every tunable number comes from MatchSceneLayout.
 class MatchSceneBuilder {
 public:
     static void Build(engine::Scene& scene, const MatchSceneConfig& config);

@@ -59,5 +59,6 @@ inline constexpr const char* RadarItem = "RadarItem";
 inline constexpr const char* MainCamera = "Main Camera";
 inline constexpr const char* SoundManager = "SoundManager";
 inline constexpr const char* MatchManager = "MatchManager";
+inline constexpr const char* ScoreRecord = "ScoreRecord";
 
 } // namespace MatchSceneNames

@@ -13,6 +13,8 @@
 #include "match/entities/PlayerMeshRenderer.h"
 #include "match/entities/RPGMovement.h"
 #include "match/entities/SupportSpot.h"
+#include "national/NationalKeys.h"
+#include "national/PlayerNameInfoWidget.h"
 #include "scenes/BallBuilder.h"
 #include "scenes/GameLayers.h"
 #include "scenes/MatchSceneLayout.h"
@@ -29,11 +31,20 @@ PlayerMeshRenderer* Mesh(const char* name, engine::Transform& parent, std::size_
         ->AddComponent<PlayerMeshRenderer>(materials);
 }
 
-PlayerInfoWidget* Widget(const char* name, engine::Transform& player, float height) {
+template <typename W = PlayerInfoWidget>
+W* Widget(const char* name, engine::Transform& player, float height) {
     engine::GameObject* object = scenebuild::Child(name, &player, {0.0f, height, 0.0f});
-    auto* widget = object->AddComponent<PlayerInfoWidget>();
+    auto* widget = object->AddComponent<W>();
     object->SetActive(false);
     return widget;
+}
+
+// The shirt number of "InFieldPlayer (n)" as the roster position text "n"; empty for the goalkeeper.
+std::string RosterPosition(const PlayerSpec& spec) {
+    static const std::string prefix = "InFieldPlayer (";
+    if (spec.goalkeeper || spec.name.size() <= prefix.size() + 1 || spec.name.compare(0, prefix.size(), prefix) != 0)
+        return {};
+    return spec.name.substr(prefix.size(), spec.name.size() - prefix.size() - 1);
 }
 
 void AddBody(engine::GameObject& object) {
@@ -101,6 +112,10 @@ Player* PlayerBuilder::Build(engine::Transform& rootPlayers, const PlayerSpec& s
     player->SetPlayerControlInfoWidget(Widget("PlayerControlInfo", self, L::InfoWidgetHeights[0]));
     player->SetPlayerDirectionInfoWidget(Widget("PlayerDirectionInfo", self, L::InfoWidgetHeights[1]));
     player->SetPlayerHealthInfoWidget(Widget("PlayerHealthInfo", self, L::InfoWidgetHeights[2]));
-    player->SetPlayerNameInfoWidget(Widget("PlayerNameInfo", self, L::InfoWidgetHeights[3]));
+    auto* nameLabel = Widget<PlayerNameInfoWidget>("PlayerNameInfo", self, L::InfoWidgetHeights[3]);
+    nameLabel->hangiTakim = spec.side == 1 ? NationalKeys::SelectedTeam2 : NationalKeys::SelectedTeam1;
+    nameLabel->numara = RosterPosition(spec);
+    nameLabel->isimler = spec.rosters;
+    player->SetPlayerNameInfoWidget(nameLabel);
     return player;
 }

@@ -6,6 +6,9 @@ namespace engine {
 class AnimatorController;
 class Transform;
 } // namespace engine
+namespace national {
+class RosterTable;
+}
 
 class Player;
 
@@ -16,6 +19,8 @@ struct PlayerSpec {
     bool goalkeeper = false;
     bool userControlled = false;
     std::shared_ptr<const engine::AnimatorController> controller;
+    // The national rosters the name label takes its names from; none keeps the kit names.
+    std::shared_ptr<const national::RosterTable> rosters;
 };
 
 // One footballer's object. It comes alive with his team, which the match manager switches on once
@@ -24,7 +29,8 @@ struct PlayerSpec {
 // him and his own support spot; below it the animated model (body, kit, gloves) with the relay of its
 // animation events, the radar marker, the points where the ball is held and kicked, the stand-in ball
 // the goalkeeper aims his hands with, the follow camera's two points and the four labels above his
-// head (hidden until a state shows them).
+// head (hidden until a state shows them). The name label shows his country's roster name for his shirt
+// number ("InFieldPlayer (n)" is position n; the goalkeeper's label keeps his kit name).
 class PlayerBuilder {
 public:
     static Player* Build(engine::Transform& rootPlayers, const PlayerSpec& spec);

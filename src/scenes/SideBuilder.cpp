@@ -70,6 +70,7 @@ SideParts SideBuilder::Build(engine::Transform& rootTeam, const SideSpec& spec) 
         player.side = spec.side;
         player.userControlled = spec.userControlled;
         player.controller = player.goalkeeper ? spec.goalKeeperController : spec.inFieldController;
+        player.rosters = spec.rosters;
         parts.players[i] = PlayerBuilder::Build(rootPlayers, player);
         parts.players[i]->transform().SetLocalPosition(StartSpot(spec.formations, i));
     }

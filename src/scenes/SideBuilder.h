@@ -14,6 +14,9 @@ class GameObject;
 class Transform;
 } // namespace engine
 
+namespace national {
+class RosterTable;
+}
 class Player;
 class SupportSpot;
 class Team;
@@ -24,6 +27,7 @@ struct SideSpec {
     std::shared_ptr<const engine::AnimatorController> inFieldController;
     std::shared_ptr<const engine::AnimatorController> goalKeeperController;
     const std::vector<FormationTemplate>* formations = nullptr;
+    std::shared_ptr<const national::RosterTable> rosters; // for the players' name labels
 };
 
 struct SideParts {

@@ -39,6 +39,13 @@ TEST(CommandLine, ReadsTheSimulateOptions) {
     EXPECT_TRUE(o.json);
 }
 
+TEST(CommandLine, ReadsTheScoresCommand) {
+    const auto result = ParseCommandLine({"scores", "--data-dir", "/tmp/play"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_EQ(result.options->command, Command::Scores);
+    EXPECT_EQ(result.options->dataDir, "/tmp/play");
+}
+
 TEST(CommandLine, WrongOptionsGiveOneLineNamingTheProblem) {
     struct Case {
         std::vector<std::string> args;
@@ -56,6 +63,8 @@ TEST(CommandLine, WrongOptionsGiveOneLineNamingTheProblem) {
         {{"simulate", "--matches", "0"}, "--matches"},
         {{"simulate", "--scene", "Demo"}, "--scene"},
         {{"--data-dir"}, "--data-dir"},
+        {{"scores", "--seed", "1"}, "--seed"},
+        {{"scores", "--scene", "Demo"}, "--scene"},
     };
     for (const auto& c : cases) {
         const auto result = ParseCommandLine(c.args);

@@ -25,6 +25,10 @@ public:
     void Hide() { SetShown(false); }
 
 protected:
+    void SetText(const std::string& text) {
+        if (_text != text) _text = text; // unchanged text costs nothing, as labels refresh every frame
+    }
+
     // Without a root of its own the widget shows and hides its object.
     void SetShown(bool shown) {
         engine::GameObject* target = _root ? _root : &gameObject();

@@ -1,6 +1,7 @@
 #include "game/data/files/DataFolder.h"
 
 #include "game/data/files/TableLoaders.h"
+#include "national/NationalTableLoaders.h"
 
 std::filesystem::path DefaultDataFolder() { return BRENNICUP_DATA_DIR; }
 
@@ -17,5 +18,9 @@ GameData LoadDataFolder(const std::filesystem::path& folder) {
     data.formations = datafile::LoadFormationTable(file("formations.json"), label("formations.json"));
     datafile::LoadSettingsDefaults(file("settings.json"), label("settings.json"), data);
     data.soundSources = datafile::LoadSoundSourceTable(file("sounds.json"), label("sounds.json"));
+    data.countries = std::make_shared<const national::CountryTable>(
+        datafile::LoadCountryTable(file("countries.json"), label("countries.json")));
+    data.rosters = std::make_shared<const national::RosterTable>(
+        datafile::LoadRosterTable(file("rosters.json"), label("rosters.json"), *data.countries));
     return data;
 }

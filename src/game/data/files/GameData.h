@@ -11,6 +11,8 @@
 #include "game/data/MatchDifficulty.h"
 #include "game/data/SettingsDto.h"
 #include "game/data/TeamDto.h"
+#include "national/CountryTable.h"
+#include "national/RosterTable.h"
 
 // Everything the data folder configures, as the scenes hand it to their managers.
 struct GameData {
@@ -24,4 +26,7 @@ struct GameData {
     std::shared_ptr<SettingsDto> defaultSettings;
     std::string settingsSaveFileName;
     std::string teamsDataSaveFileName;
+    // The selectable countries and the national rosters of some of them.
+    std::shared_ptr<const national::CountryTable> countries;
+    std::shared_ptr<const national::RosterTable> rosters;
 };
