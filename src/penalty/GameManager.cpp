@@ -85,7 +85,9 @@ void GameManager::Update() {
         return;
     }
     if (!_run) return;
-    totalText.text = " " + Number(vurusCount);
+    char counter[16];
+    std::snprintf(counter, sizeof counter, " %d", vurusCount);
+    if (totalText.text != counter) totalText.text = counter;
     if (IsOver()) {
         ShowResult();
         return;

@@ -49,9 +49,9 @@ public:
     Ball* _ball = nullptr;
     Goal* _goal = nullptr;
     GoalKeeper* _goalKeeper = nullptr;
-    OverlayText _scoreText;  // goals of the user's side
-    OverlayText _scoreText2; // goals of the computer's side
-    OverlayText totalText;   // kick counter, " " + the number
+    OverlayText _scoreText{"0"};  // goals of the user's side
+    OverlayText _scoreText2{"0"}; // goals of the computer's side
+    OverlayText totalText{" 0"};  // kick counter, " " + the number
     OverlayText winsText;    // stored total of wins
     OverlayObject win, lost, draw;
     OverlayObject home1, share1;

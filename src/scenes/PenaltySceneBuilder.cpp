@@ -156,9 +156,6 @@ penalty::SoundManager* BuildSoundManager() {
 void BuildGameManager(penalty::Ball* ball, penalty::Goal* goal, penalty::GoalKeeper* keeper, engine::GameObject* kicker) {
     engine::GameObject* object = scenebuild::Child("GameManager", nullptr);
     auto* manager = object->AddComponent<penalty::GameManager>();
-    manager->_scoreText.text = "0";
-    manager->_scoreText2.text = "0";
-    manager->totalText.text = " 0";
     manager->_ball = ball;
     manager->_goal = goal;
     manager->_goalKeeper = keeper;

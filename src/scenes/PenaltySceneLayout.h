@@ -25,8 +25,8 @@ inline constexpr float GoalTriggerStart = 0.22f;
 
 // Where a touch can aim: an invisible board in the goal's plane, wider and higher than the goal,
 // so a touch on the goal or near it aims there and one far off (the sky, the stands) aims nowhere.
-inline constexpr float AimBoardHalfWidth = 13.0f;
-inline constexpr float AimBoardHeight = 9.0f;
+inline constexpr float AimBoardHalfWidth = 8.0f;
+inline constexpr float AimBoardHeight = 4.5f;
 inline constexpr float AimBoardThickness = 0.1f;
 
 // ------------------------------------------------------------------------------------------ ball
