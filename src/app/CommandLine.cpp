@@ -28,6 +28,7 @@ std::string HelpText() {
            "Options:\n"
            "  --scene NAME|INDEX   start in that scene (for example GameOnScene) instead of the entry screen\n"
            "  --spectate           with --scene GameOnScene: both sides computer-controlled\n"
+           "  --autoplay           with --scene Demo: the user's side of the shoot-out shoots by itself\n"
            "  --screenshot FILE    write a PNG of the window after --frames frames, then quit\n"
            "  --frames N           number of frames to render before the screenshot (default 1)\n"
            "  --data-dir DIR       keep settings, preferences and caches in DIR\n"
@@ -101,6 +102,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 options.scene = value;
             } else if (arg == "--spectate") {
                 options.spectate = true;
+            } else if (arg == "--autoplay") {
+                options.autoplay = true;
             } else if (arg == "--screenshot") {
                 if (!needValue(value) || value.empty()) return fail("--screenshot needs a file name");
                 options.screenshotFile = value;

@@ -10,11 +10,13 @@
 #include <memory>
 
 #include "app/GameWindowMatchDay.h"
+#include "app/GameWindowShootOut.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
@@ -24,9 +26,11 @@
 #include "engine/time/Time.h"
 #include "engine/ui/ImGuiLayer.h"
 #include "game/render/MatchDrawer.h"
+#include "game/render/PenaltyDrawer.h"
 #include "game/render/TouchControls.h"
 #include "scenes/GameSetup.h"
 #include "scenes/MatchSceneNames.h"
+#include "scenes/PenaltySceneLayout.h"
 
 namespace app {
 
@@ -34,6 +38,9 @@ namespace {
 
 constexpr float kScreenshotFrameSeconds = 1.0f / 60.0f;
 constexpr std::uint32_t kScreenshotSeed = 1;
+// A capture of the shoot-out draws only its last frames (its overlay keeps no state between frames,
+// so the picture is the same), so a picture of the result a minute in takes seconds, not minutes.
+constexpr int kShootOutFramesDrawnBeforeCapture = 3;
 
 // A capture shows the same moment of the same match on every run: the random draws start from one
 // seed and the time of day the game reads (the kick-off pass takes its receiver from the clock's
@@ -72,8 +79,10 @@ private:
     std::unique_ptr<engine::ImGuiLayer> _overlay;
     std::unique_ptr<engine::RenderSystem> _renderSystem;
     std::unique_ptr<MatchDrawer> _drawer;
+    std::unique_ptr<PenaltyDrawer> _penaltyDrawer;
     std::unique_ptr<engine::SdlInputSource> _input;
     std::unique_ptr<GameWindowMatchDay> _matchDay;
+    std::unique_ptr<GameWindowShootOut> _shootOut;
     TouchControls* _controls = nullptr;
     bool _inputAdded = false;
 };
@@ -82,9 +91,11 @@ GameWindowSession::~GameWindowSession() {
     if (_inputAdded) GameSetup::Input().RemoveSource(_input.get());
     _input.reset();
     _matchDay.reset();
+    _shootOut.reset();
     engine::Runtime::Reset();
     _renderSystem.reset();
     _drawer.reset();
+    _penaltyDrawer.reset();
     _overlay.reset();
     _renderer.reset();
     _window.reset();
@@ -126,15 +137,22 @@ int GameWindowSession::Start(std::string& sceneName) {
     _renderer = std::make_unique<engine::Renderer>();
     _overlay = std::make_unique<engine::ImGuiLayer>(*_window);
     _renderSystem = std::make_unique<engine::RenderSystem>(*_window, *_renderer, _overlay.get());
-    _drawer = std::make_unique<MatchDrawer>(*_renderer);
-    _renderSystem->AddDrawer(_drawer.get());
+    const bool shootOut = sceneName == PenaltySceneLayout::SceneName;
+    if (shootOut) {
+        _penaltyDrawer = std::make_unique<PenaltyDrawer>(*_renderer);
+        _renderSystem->AddDrawer(_penaltyDrawer.get());
+    } else {
+        _drawer = std::make_unique<MatchDrawer>(*_renderer);
+        _renderSystem->AddDrawer(_drawer.get());
+    }
+    engine::Screen::SetSize(_window->width(), _window->height());
 
     _input = std::make_unique<engine::SdlInputSource>(_window->width(), _window->height());
     _input->OpenConnectedControllers();
     GameSetup::Input().AddSource(_input.get());
     _inputAdded = true;
-    // Nobody to steer when the computer plays both sides.
-    if (!_options.spectate) {
+    // Nobody to steer when the computer plays both sides; the shoot-out is aimed by touching the goal.
+    if (!_options.spectate && _drawer) {
         _controls = TouchControls::Create(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
         _drawer->SetTouchControls(_controls);
     }
@@ -147,6 +165,7 @@ void GameWindowSession::PumpEvents() {
         _overlay->ProcessEvent(event);
         if (_window->HandleEvent(event)) {
             _input->SetScreenSize(_window->width(), _window->height());
+            engine::Screen::SetSize(_window->width(), _window->height());
             if (_controls)
                 _controls->Layout(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
         }
@@ -163,6 +182,7 @@ int GameWindowSession::Run() {
         _matchDay = std::make_unique<GameWindowMatchDay>(_drawer->hud(), _options.spectate);
         _matchDay->StoreKitChoices(GameSetup::Data());
     }
+    if (_penaltyDrawer) _shootOut = std::make_unique<GameWindowShootOut>(_options.autoplay);
     engine::SceneManager::LoadSceneNow(sceneName);
 
     const bool capturing = !_options.screenshotFile.empty();
@@ -176,13 +196,20 @@ int GameWindowSession::Run() {
         const float real = std::chrono::duration<float>(now - last).count();
         last = now;
         const float frameSeconds = capturing ? kScreenshotFrameSeconds : std::clamp(real, 0.0f, engine::Time::maximumDeltaTime);
+        if (capturing && _penaltyDrawer)
+            _renderSystem->SetPaused(frames + 1 <= _options.frames - kShootOutFramesDrawnBeforeCapture);
         engine::Runtime::Step(frameSeconds);
         ++frames;
         // The match is set up once its scene has run a frame, as the match day does it.
         if (match && frames == 1) _matchDay->Begin(GameSetup::Data());
         if (_matchDay) _matchDay->AfterFrame();
+        if (_shootOut) _shootOut->AfterFrame();
+        // Pictures the game asked for this frame (the shoot-out's share button).
+        if (engine::ScreenCapture::HasPendingRequests())
+            engine::ScreenCapture::ServeRequests(
+                engine::ScreenCapture::CaptureBackBuffer(_window->drawableWidth(), _window->drawableHeight()));
         if (capturing && frames >= _options.frames) return Finish();
-        _window->SwapBuffers();
+        if (!_renderSystem->paused()) _window->SwapBuffers();
     }
     return 0;
 }

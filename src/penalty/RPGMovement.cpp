@@ -1,8 +1,5 @@
 #include "penalty/RPGMovement.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -13,34 +10,11 @@ using namespace engine;
 
 namespace penalty {
 
-namespace {
-
-constexpr float kShortestFacingDirection = 0.01f;
-
-bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-// A unit vector along `direction`, or zero when it is too short (or not finite) to give one.
-Vec3 UnitOrZero(const Vec3& direction) { return IsFinite(direction) ? Vector3::Normalized(direction) : Vector3::zero; }
-
-Vec3 FlatOffset(const Vec3& from, const Vec3& to) { return {to.x - from.x, 0.0f, to.z - from.z}; }
-
-} // namespace
-
 void RPGMovement::Init(float acceleration, float /*agility*/, float rotationSpeed, float speed) {
     Acceleration = acceleration;
     RotationSpeed = rotationSpeed;
     Speed = speed;
 }
-
-void RPGMovement::SetMoveTarget(const Vec3& target) { MovementDirection = FlatOffset(transform().position(), target); }
-
-void RPGMovement::SetMoveDirection(const Vec3& direction) { MovementDirection = direction; }
-
-void RPGMovement::SetRotateFacePosition(const Vec3& target) {
-    RotationDirection = FlatOffset(transform().position(), target);
-}
-
-void RPGMovement::SetRotateFaceDirection(const Vec3& direction) { RotationDirection = direction; }
 
 Vec3 RPGMovement::Velocity() const {
     const Rigidbody* body = RigidBody.Get();
@@ -66,9 +40,7 @@ void RPGMovement::FixedUpdate() {
 
 void RPGMovement::Move() {
     // The physics steps run on their own clock; inside a step that is the time since start.
-    const float step = std::max(0.0f, Acceleration * Time::fixedTime);
-    CurrentSpeed = Mathf::MoveTowards(CurrentSpeed, Speed, step);
-
+    RampSpeed(Time::fixedTime);
     const Vec3 direction = UnitOrZero(MovementDirection);
     // From the transform, not the body: a placement written this frame must not be undone.
     if (Rigidbody* body = Body())
@@ -76,12 +48,11 @@ void RPGMovement::Move() {
 }
 
 void RPGMovement::Rotate(const Vec3& direction) {
-    // A broken direction (not finite) would leave the player with no rotation at all.
-    if (!IsFinite(direction) || Vector3::Magnitude(direction) < kShortestFacingDirection) return;
+    if (!CanFace(direction)) return;
     Rigidbody* body = Body();
     if (!body) return;
     const Quat target = Quaternion::LookRotation(direction, Vector3::up);
-    body->MoveRotation(Quaternion::Lerp(transform().rotation(), target, RotationSpeed * Time::fixedDeltaTime));
+    body->MoveRotation(TurnStep(transform().rotation(), target, Time::fixedDeltaTime));
 }
 
 Rigidbody* RPGMovement::Body() {

@@ -10,6 +10,7 @@ inline constexpr int EighteenArea = 10; // penalty-area volumes, found by a ray 
 inline constexpr int Ball = 11;
 inline constexpr int GoalFrame = 12;   // posts, bar and net
 inline constexpr int Boundary = 13;    // the volumes that hear the ball leave play or enter a goal
+inline constexpr int PenaltyAim = 14;  // the shoot-out's aiming board: only the aim ray meets it
 
 inline constexpr const char* GroundName = "Ground";
 inline constexpr const char* PlayerName = "Player";
@@ -17,6 +18,7 @@ inline constexpr const char* EighteenAreaName = "EighteenArea";
 inline constexpr const char* BallName = "Ball";
 inline constexpr const char* GoalFrameName = "GoalFrame";
 inline constexpr const char* BoundaryName = "Boundary";
+inline constexpr const char* PenaltyAimName = "PenaltyAim";
 
 } // namespace GameLayers
 

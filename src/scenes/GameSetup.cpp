@@ -16,6 +16,8 @@
 #include "scenes/GameLayers.h"
 #include "scenes/MatchSceneBuilder.h"
 #include "scenes/MatchSceneNames.h"
+#include "scenes/PenaltySceneBuilder.h"
+#include "scenes/PenaltySceneLayout.h"
 
 namespace {
 
@@ -41,6 +43,9 @@ void SetLayerRules() {
     engine::PairRules::IgnoreLayerCollision(GameLayers::Player, GameLayers::Boundary, true);
     engine::PairRules::IgnoreLayerCollision(GameLayers::Player, GameLayers::EighteenArea, true);
     engine::PairRules::IgnoreLayerCollision(GameLayers::Ball, GameLayers::EighteenArea, true);
+    // The shoot-out's aiming board is for the aim ray alone.
+    engine::PairRules::IgnoreLayerCollision(GameLayers::Ball, GameLayers::PenaltyAim, true);
+    engine::PairRules::IgnoreLayerCollision(GameLayers::Player, GameLayers::PenaltyAim, true);
 }
 
 void StartServices(SetupState& state, bool headless) {
@@ -69,6 +74,9 @@ void RegisterScenes(const SetupState& state) {
     match.bothSidesComputerControlled = state.options.bothSidesComputerControlled;
     engine::SceneManager::RegisterScene(MatchSceneNames::Scene, GameSetup::GameOnSceneBuildIndex,
                                         [match](engine::Scene& scene) { MatchSceneBuilder::Build(scene, match); });
+    const PenaltySceneConfig penalty{state.options.dataFolder};
+    engine::SceneManager::RegisterScene(PenaltySceneLayout::SceneName, PenaltySceneLayout::BuildIndex,
+                                        [penalty](engine::Scene& scene) { PenaltySceneBuilder::Build(scene, penalty); });
 }
 
 } // namespace
@@ -80,6 +88,7 @@ void GameSetup::NameLayers() {
     engine::LayerMask::SetLayerName(GameLayers::Ball, GameLayers::BallName);
     engine::LayerMask::SetLayerName(GameLayers::GoalFrame, GameLayers::GoalFrameName);
     engine::LayerMask::SetLayerName(GameLayers::Boundary, GameLayers::BoundaryName);
+    engine::LayerMask::SetLayerName(GameLayers::PenaltyAim, GameLayers::PenaltyAimName);
 }
 
 void GameSetup::Run(const GameSetupOptions& options) {
@@ -87,6 +96,7 @@ void GameSetup::Run(const GameSetupOptions& options) {
     auto data = std::make_shared<const GameData>(LoadDataFolder(options.dataFolder));
     RegisterMatchAnimationBehaviours();
     MatchSceneBuilder::CheckData(*data, options.dataFolder);
+    PenaltySceneBuilder::CheckData(options.dataFolder);
 
     SetupState& state = State();
     NameLayers();

@@ -71,13 +71,17 @@ CornerGoalKickTrigger* GoalLineVolume(const char* name, engine::Transform& line,
 
 } // namespace
 
+void GoalBuilder::BuildFrameAndNet(engine::Transform& goal) {
+    BuildFrame(goal);
+    BuildNet(goal);
+}
+
 GoalEndParts GoalBuilder::Build(engine::Transform& side) {
     GoalEndParts parts;
     // The goal faces into the pitch: its +z is the side's +z. Seen by the goalkeeper, left is -x.
     engine::GameObject* goalObject = scenebuild::Child(N::Goal, &side, {0.0f, 0.0f, -L::HalfLength});
     engine::Transform& goal = goalObject->transform();
-    BuildFrame(goal);
-    BuildNet(goal);
+    BuildFrameAndNet(goal);
 
     const GoalMouth mouth(scenebuild::Point("PointBottomLeft", &goal, {-kHalfMouth, 0.0f, 0.0f}),
                           scenebuild::Point("PointBottomRight", &goal, {kHalfMouth, 0.0f, 0.0f}),

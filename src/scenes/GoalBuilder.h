@@ -28,4 +28,7 @@ struct GoalEndParts {
 class GoalBuilder {
 public:
     static GoalEndParts Build(engine::Transform& side);
+    // The posts, the bar and the net of a goal whose frame is `goal` (+z out of the goal), the same
+    // for the match and the shoot-out.
+    static void BuildFrameAndNet(engine::Transform& goal);
 };

@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -22,11 +24,13 @@ namespace {
 
 constexpr const char* kAppFolder = "brennicup";
 constexpr const char* kDefaultOpener = "xdg-open";
+constexpr const char* kDefaultSharer = "xdg-email";
 
 struct PlatformState {
     std::string dataDirOverride;
     std::optional<bool> headless;
     std::string urlOpener = kDefaultOpener;
+    std::string sharer = kDefaultSharer;
 };
 
 PlatformState& State() {
@@ -117,16 +121,20 @@ void ReportChildError(int fd, int error) {
     (void)ignored;
 }
 
-// Starts `program url` detached from the game: a short-lived middle child forks the opener and exits
+// Starts `program arguments...` detached from the game: a short-lived middle child forks the opener and exits
 // at once, so the opener is adopted by init and never lingers as our zombie. A close-on-exec pipe
 // tells the parent whether the exec happened.
-bool LaunchDetached(const std::string& program, const std::string& url, std::string& failure) {
+bool LaunchDetached(const std::string& program, const std::vector<std::string>& arguments, std::string& failure) {
     int status[2];
     if (pipe2(status, O_CLOEXEC) != 0) {
         failure = std::string("pipe: ") + std::strerror(errno);
         return false;
     }
-    char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
+    // Built before the fork: the child only execs.
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
 
     const pid_t middle = fork();
     if (middle < 0) {
@@ -151,7 +159,7 @@ bool LaunchDetached(const std::string& program, const std::string& url, std::str
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        execv(program.c_str(), argv);
+        execv(program.c_str(), argv.data());
         ReportChildError(status[1], errno);
         _exit(127);
     }
@@ -236,7 +244,7 @@ bool Platform::OpenURL(const std::string& url) {
         return false;
     }
     std::string failure;
-    if (!LaunchDetached(program, url, failure)) {
+    if (!LaunchDetached(program, {url}, failure)) {
         Debug::LogWarning("OpenURL: could not start " + program + " (" + failure + "), cannot open " + url);
         return false;
     }
@@ -254,6 +262,37 @@ bool Platform::IsHeadless() {
 
 void Platform::SetUrlOpener(std::string program) {
     State().urlOpener = program.empty() ? std::string(kDefaultOpener) : std::move(program);
+}
+
+bool Platform::ShareFile(const std::string& path, const std::string& subject, const std::string& text) {
+    std::error_code error;
+    const bool sane = !path.empty() && path.front() == '/' &&
+                      std::none_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    if (!sane || !std::filesystem::is_regular_file(path, error)) {
+        Debug::LogWarning("ShareFile: not sharing \"" + Printable(path) + "\": only an existing file given by its full path is shared");
+        return false;
+    }
+    if (IsHeadless()) {
+        Debug::Log("ShareFile: headless run, not sharing " + path);
+        return false;
+    }
+    const std::string& sharer = State().sharer;
+    const std::string program = FindProgram(sharer);
+    if (program.empty()) {
+        Debug::LogWarning("ShareFile: " + sharer + " was not found; the picture is at " + path);
+        return false;
+    }
+    std::string failure;
+    if (!LaunchDetached(program, {"--subject", subject, "--body", text, "--attach", path}, failure)) {
+        Debug::LogWarning("ShareFile: could not start " + program + " (" + failure + "); the picture is at " + path);
+        return false;
+    }
+    Debug::Log("ShareFile: offered " + path);
+    return true;
+}
+
+void Platform::SetSharer(std::string program) {
+    State().sharer = program.empty() ? std::string(kDefaultSharer) : std::move(program);
 }
 
 } // namespace engine

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// What the game asks of the desktop it runs on: where its files live, quitting, and opening web pages.
+// What the game asks of the desktop it runs on: where its files live, quitting, opening web pages and
+// offering a file to share.
 class Platform {
 public:
     // Folder for files that must survive between runs (settings, preferences):
@@ -33,6 +34,12 @@ public:
     // True when `url` is an address OpenURL would hand to the opener.
     static bool IsOpenableURL(const std::string& url);
 
+    // Offers a file to the desktop's mail program through xdg-email, with a subject and a text, the
+    // program started directly (never through a shell) with each value as an argument of its own. Only
+    // an existing file given by a full path is offered. Returns false, with one log line that says
+    // where the file is, in headless runs and when the program cannot be started.
+    static bool ShareFile(const std::string& path, const std::string& subject, const std::string& text);
+
     // Headless runs never start desktop programs. Unset (nullopt), a run is headless when neither
     // DISPLAY nor WAYLAND_DISPLAY is set.
     static void SetHeadless(std::optional<bool> headless);
@@ -41,6 +48,8 @@ public:
     // The program OpenURL starts, looked up on PATH unless it contains a slash. Empty restores
     // "xdg-open"; tests put a recording program here.
     static void SetUrlOpener(std::string program);
+    // The program ShareFile starts, found like the opener. Empty restores "xdg-email".
+    static void SetSharer(std::string program);
 };
 
 } // namespace engine

@@ -34,6 +34,7 @@ void RenderSystem::RemoveDrawer(SceneDrawer* drawer) {
 }
 
 void RenderSystem::Render() {
+    if (_paused) return;
     const double start = ThreadCpuSeconds();
     _renderer.BeginFrame(_window.drawableWidth(), _window.drawableHeight());
     for (SceneDrawer* drawer : _drawers) drawer->DrawScene(_renderer);

@@ -23,6 +23,11 @@ public:
 
     void Render() override;
 
+    // While paused the render phase draws nothing and the window keeps its last picture (a capture
+    // run skips drawing the frames before the one it keeps).
+    void SetPaused(bool paused) { _paused = paused; }
+    bool paused() const { return _paused; }
+
     // Processor time the last render phase took on this thread, in seconds (for the benchmark's split
     // between the game's logic and drawing).
     double lastRenderCpuSeconds() const { return _lastRenderCpuSeconds; }
@@ -35,6 +40,7 @@ private:
     std::vector<SceneDrawer*> _drawers;
     double _lastRenderCpuSeconds = 0.0;
     int _renderedFrames = 0;
+    bool _paused = false;
 };
 
 } // namespace engine

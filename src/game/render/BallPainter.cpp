@@ -26,16 +26,12 @@ BallPainter::BallPainter(engine::Renderer& renderer) {
 
 float BallPainter::ShadeStrength(float height) { return std::clamp(0.7f - 0.05f * height, 0.15f, 0.7f); }
 
-void BallPainter::Draw(engine::Renderer& renderer, const Ball& ball) {
-    if (!ball.gameObject().activeInHierarchy()) return;
-    const float radius = ball.Radius() > 0.0f ? ball.Radius() : MatchSceneLayout::BallRadius;
+void BallPainter::DrawBall(engine::Renderer& renderer, const Vec3& ballCentre, float radius,
+                           const engine::Quat& spin) const {
     // Drawn larger than it is, as television graphics do, so it reads from the stand camera; it still
     // sits on the grass where the real one touches it.
     const float shown = radius * kShownScale;
-    const Vec3 centre = ball.Centre() + Vec3{0.0f, shown - radius, 0.0f};
-    // The model carries the spin; the ball's own object only moves.
-    const engine::GameObject* model = ball.BallModel();
-    const engine::Quat spin = model ? model->transform().rotation() : ball.transform().rotation();
+    const Vec3 centre = ballCentre + Vec3{0.0f, shown - radius, 0.0f};
     Mat4 m = glm::mat4_cast(spin) * glm::scale(Mat4(1.0f), Vec3{shown});
     m[3] = Vec4(centre, 1.0f);
     renderer.Draw(renderer.Mesh(engine::BuiltInMesh::Sphere), m, {1, 1, 1, 1}, {.texture = _texture, .shininess = 0.5f});
@@ -46,6 +42,15 @@ void BallPainter::Draw(engine::Renderer& renderer, const Ball& ball) {
     renderer.Draw(renderer.Mesh(engine::BuiltInMesh::Disc), shade, {1, 1, 1, ShadeStrength(height)},
                   {.texture = renderer.Texture(engine::BuiltInTexture::RadialShade), .lighting = 0.0f,
                    .transparent = true});
+
+}
+
+void BallPainter::Draw(engine::Renderer& renderer, const Ball& ball) {
+    if (!ball.gameObject().activeInHierarchy()) return;
+    const float radius = ball.Radius() > 0.0f ? ball.Radius() : MatchSceneLayout::BallRadius;
+    // The model carries the spin; the ball's own object only moves.
+    const engine::GameObject* model = ball.BallModel();
+    DrawBall(renderer, ball.Centre(), radius, model ? model->transform().rotation() : ball.transform().rotation());
 
     if (const engine::TrailRenderer* trail = ball.trailRenderer) {
         const int count = std::min<int>(trail->positionCount(), static_cast<int>(_trailPoints.size()));

@@ -12,6 +12,8 @@ class BallPainter {
 public:
     explicit BallPainter(engine::Renderer& renderer);
     void Draw(engine::Renderer& renderer, const Ball& ball);
+    // A ball of `radius` whose centre is at `centre`, turned by `spin`, with its shade (no trail).
+    void DrawBall(engine::Renderer& renderer, const engine::Vec3& centre, float radius, const engine::Quat& spin) const;
 
     // How dark the shade under a ball at this height is (0..1).
     static float ShadeStrength(float height);

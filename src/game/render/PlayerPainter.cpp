@@ -87,6 +87,21 @@ PlayerPainter::Look PlayerPainter::LookOf(const Player& player, int seed) {
     return look;
 }
 
+PlayerPainter::Look PlayerPainter::OutfieldLook(std::string_view kitTexture, int seed) {
+    Look look;
+    look.kit = KitPalette::ForTexture(kitTexture);
+    look.skin = kSkins[static_cast<std::size_t>(MatchTextures::Hash(seed, 0, 21) * kSkins.size()) % kSkins.size()];
+    look.hair = kHair[static_cast<std::size_t>(MatchTextures::Hash(seed, 0, 23) * kHair.size()) % kHair.size()];
+    look.hands = look.skin;
+    return look;
+}
+
+PlayerPainter::Look PlayerPainter::KeeperLook(std::string_view kitTexture, int seed) {
+    Look look = OutfieldLook(kitTexture, seed);
+    look.hands = kGloves;
+    return look;
+}
+
 Color PlayerPainter::PartColour(const Look& look, Part part) {
     switch (part) {
     case Part::Skin: return look.skin;
@@ -121,9 +136,12 @@ void PlayerPainter::Draw(engine::Renderer& renderer, const MatchSceneView& view)
 void PlayerPainter::DrawPlayer(engine::Renderer& renderer, const Player& player, int seed) {
     const engine::Animator* animator = player.Animator();
     if (!animator) return;
-    animator->GetBoneWorldPositions(_bones);
-    _figure.Build(_bones, animator->GetHeadForward());
-    const Look look = LookOf(player, seed);
+    DrawFigure(renderer, *animator, LookOf(player, seed));
+}
+
+void PlayerPainter::DrawFigure(engine::Renderer& renderer, const engine::Animator& animator, const Look& look) {
+    animator.GetBoneWorldPositions(_bones);
+    _figure.Build(_bones, animator.GetHeadForward());
 
     const engine::DrawOptions skin{.shininess = 0.15f};
     const engine::DrawOptions cloth{.shininess = 0.05f};

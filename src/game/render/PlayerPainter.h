@@ -4,6 +4,12 @@
 #include "game/render/KitPalette.h"
 #include "game/render/PlayerFigure.h"
 
+#include <string_view>
+
+namespace engine {
+class Animator;
+}
+
 class MatchSceneView;
 class Player;
 
@@ -24,9 +30,17 @@ public:
     // the same every frame (from his side and his place in the team).
     static Look LookOf(const Player& player, int seed);
     static engine::Color PartColour(const Look& look, PlayerFigure::Part part);
+    // A goalkeeper in the kit of that texture name, with gloves; skin and hair from the seed.
+    static Look KeeperLook(std::string_view kitTexture, int seed);
+    // An outfield player in the kit of that texture name; skin and hair from the seed.
+    static Look OutfieldLook(std::string_view kitTexture, int seed);
 
     explicit PlayerPainter(engine::Renderer& renderer);
     void Draw(engine::Renderer& renderer, const MatchSceneView& view);
+    // The figure the animator posed this frame, in the look, with its shade on the grass.
+    void DrawFigure(engine::Renderer& renderer, const engine::Animator& animator, const Look& look);
+    // The figure last drawn (its joints, for pieces laid over it).
+    const engine::BonePositions& lastBones() const { return _bones; }
 
 private:
     void DrawPlayer(engine::Renderer& renderer, const Player& player, int seed);

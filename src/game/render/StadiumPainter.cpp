@@ -66,12 +66,18 @@ StadiumPainter::StadiumPainter(engine::Renderer& renderer) {
     _netTexture = renderer.CreateTexture(MatchTextures::Net());
 }
 
+void StadiumPainter::DrawGround(engine::Renderer& renderer, const Mat4& placement) const {
+    renderer.Draw(_grass, placement, {1, 1, 1, 1}, {.texture = _grassTexture});
+    renderer.Draw(_surround, placement, kSurround);
+    renderer.Draw(_stands, placement, {1, 1, 1, 1}, {.texture = _crowdTexture, .doubleSided = true});
+    renderer.Draw(_standWalls, placement, kConcrete, {.doubleSided = true});
+    DrawBoards(renderer, placement);
+    DrawCornerFlags(renderer, placement);
+}
+
 void StadiumPainter::Draw(engine::Renderer& renderer, const MatchSceneView& view) {
     const Mat4 identity(1.0f);
-    renderer.Draw(_grass, identity, {1, 1, 1, 1}, {.texture = _grassTexture});
-    renderer.Draw(_surround, identity, kSurround);
-    renderer.Draw(_stands, identity, {1, 1, 1, 1}, {.texture = _crowdTexture, .doubleSided = true});
-    renderer.Draw(_standWalls, identity, kConcrete, {.doubleSided = true});
+    DrawGround(renderer, identity);
 
     // The lines are painted once per match scene, from the scene's own markings.
     PitchMarkings* markings = view.markings();
@@ -83,13 +89,11 @@ void StadiumPainter::Draw(engine::Renderer& renderer, const MatchSceneView& view
     }
     if (_paintedMarkings.Get()) renderer.Draw(_markings, identity, kLines, {.lighting = 0.75f});
 
-    DrawBoards(renderer);
-    DrawCornerFlags(renderer);
     for (const auto& goal : view.goals())
-        if (const Goal* g = goal.Get()) DrawGoal(renderer, *g);
+        if (const Goal* g = goal.Get()) DrawGoal(renderer, g->transform());
 }
 
-void StadiumPainter::DrawBoards(engine::Renderer& renderer) const {
+void StadiumPainter::DrawBoards(engine::Renderer& renderer, const Mat4& placement) const {
     const engine::MeshHandle box = renderer.Mesh(engine::BuiltInMesh::Box);
     int colour = 0;
     // Along both touch lines...
@@ -97,7 +101,7 @@ void StadiumPainter::DrawBoards(engine::Renderer& renderer) const {
         const float x = side * (L::HalfWidth + kBoardGap);
         for (float z = -L::HalfLength; z < L::HalfLength - 0.01f; z += kBoardLength) {
             const Color& c = kBoards[colour++ % 5];
-            renderer.Draw(box, Box({x, kBoardHeight * 0.5f, z + kBoardLength * 0.5f}, {0.12f, kBoardHeight, kBoardLength - 0.1f}),
+            renderer.Draw(box, placement * Box({x, kBoardHeight * 0.5f, z + kBoardLength * 0.5f}, {0.12f, kBoardHeight, kBoardLength - 0.1f}),
                           c, kLitBoard);
         }
     }
@@ -106,18 +110,18 @@ void StadiumPainter::DrawBoards(engine::Renderer& renderer) const {
         const float z = end * (L::HalfLength + kBoardGap);
         for (float x = -L::HalfWidth; x < L::HalfWidth - 0.01f; x += kBoardLength) {
             const Color& c = kBoards[colour++ % 5];
-            renderer.Draw(box, Box({x + kBoardLength * 0.5f, kBoardHeight * 0.5f, z}, {kBoardLength - 0.1f, kBoardHeight, 0.12f}),
+            renderer.Draw(box, placement * Box({x + kBoardLength * 0.5f, kBoardHeight * 0.5f, z}, {kBoardLength - 0.1f, kBoardHeight, 0.12f}),
                           c, kLitBoard);
         }
     }
 }
 
-void StadiumPainter::DrawCornerFlags(engine::Renderer& renderer) const {
+void StadiumPainter::DrawCornerFlags(engine::Renderer& renderer, const Mat4& placement) const {
     constexpr float kPole = 1.5f;
     const engine::MeshHandle box = renderer.Mesh(engine::BuiltInMesh::Box);
     for (const float x : {-L::HalfWidth, L::HalfWidth})
         for (const float z : {-L::HalfLength, L::HalfLength}) {
-            const Vec3 foot{x, 0.0f, z};
+            const Vec3 foot = Vec3(placement * Vec4(x, 0.0f, z, 1.0f));
             renderer.DrawSegment(foot, foot + Vec3{0, kPole, 0}, 0.02f, {0.95f, 0.95f, 0.95f, 1});
             // The flag points out of the pitch along the goal line.
             const float out = x > 0 ? 1.0f : -1.0f;
@@ -126,8 +130,7 @@ void StadiumPainter::DrawCornerFlags(engine::Renderer& renderer) const {
         }
 }
 
-void StadiumPainter::DrawGoal(engine::Renderer& renderer, const Goal& goal) const {
-    const engine::Transform& t = goal.transform();
+void StadiumPainter::DrawGoal(engine::Renderer& renderer, const engine::Transform& t) const {
     const float x = StadiumGeometry::GoalFrameHalfWidth();
     const float bar = StadiumGeometry::GoalCrossbarHeight();
     const float r = L::PostRadius;

@@ -3,6 +3,9 @@
 #include "engine/render/Renderer.h"
 
 class Goal;
+namespace engine {
+class Transform;
+}
 class MatchSceneView;
 class PitchMarkings;
 
@@ -14,11 +17,15 @@ public:
     explicit StadiumPainter(engine::Renderer& renderer);
 
     void Draw(engine::Renderer& renderer, const MatchSceneView& view);
+    // The grass, the stands, the boards and the corner flags alone, moved by `placement` (the
+    // shoot-out puts one goal line of the ground under its own goal).
+    void DrawGround(engine::Renderer& renderer, const engine::Mat4& placement) const;
+    // A goal's frame and net where `goal` stands (+z out of the goal).
+    void DrawGoal(engine::Renderer& renderer, const engine::Transform& goal) const;
 
 private:
-    void DrawBoards(engine::Renderer& renderer) const;
-    void DrawCornerFlags(engine::Renderer& renderer) const;
-    void DrawGoal(engine::Renderer& renderer, const Goal& goal) const;
+    void DrawBoards(engine::Renderer& renderer, const engine::Mat4& placement) const;
+    void DrawCornerFlags(engine::Renderer& renderer, const engine::Mat4& placement) const;
 
     engine::MeshHandle _grass = -1, _surround = -1, _stands = -1, _standWalls = -1, _markings = -1, _net = -1;
     engine::TextureHandle _grassTexture = 0, _crowdTexture = 0, _netTexture = 0;

@@ -1,0 +1,39 @@
+#include "penalty/PenaltyOverlayLayout.h"
+
+#include <algorithm>
+
+namespace {
+
+// Sizes on a 720-pixel screen.
+constexpr float kReference = 720.0f;
+constexpr float kMargin = 18.0f;
+constexpr float kScoreWidth = 120.0f, kScoreHeight = 64.0f;
+constexpr float kMarkerHeight = 10.0f;
+constexpr float kCounterWidth = 120.0f, kCounterHeight = 40.0f;
+constexpr float kFlagWidth = 150.0f, kFlagHeight = 100.0f;
+constexpr float kPanelWidth = 460.0f, kPanelHeight = 170.0f;
+constexpr float kButtonWidth = 180.0f, kButtonHeight = 64.0f, kButtonGap = 40.0f;
+
+} // namespace
+
+PenaltyOverlayLayout PenaltyOverlayLayout::ForScreen(float width, float height) {
+    PenaltyOverlayLayout l;
+    const float s = std::max(std::min(width, height), 1.0f) / kReference;
+    l.scale = s;
+    const float m = kMargin * s;
+    l.userScore = {m, m, kScoreWidth * s, kScoreHeight * s};
+    l.computerScore = {width - m - kScoreWidth * s, m, kScoreWidth * s, kScoreHeight * s};
+    l.userMarker = {l.userScore.x, l.userScore.y + l.userScore.h + 6.0f * s, l.userScore.w, kMarkerHeight * s};
+    l.computerMarker = {l.computerScore.x, l.userMarker.y, l.computerScore.w, kMarkerHeight * s};
+    l.kickCounter = {(width - kCounterWidth * s) * 0.5f, m, kCounterWidth * s, kCounterHeight * s};
+    l.wins = {(width - kCounterWidth * s) * 0.5f, l.kickCounter.y + l.kickCounter.h + 6.0f * s, kCounterWidth * s,
+              kCounterHeight * s * 0.8f};
+    l.flagBoard = {m, height - m - kFlagHeight * s, kFlagWidth * s, kFlagHeight * s};
+    l.resultPanel = {(width - kPanelWidth * s) * 0.5f, height * 0.30f, kPanelWidth * s, kPanelHeight * s};
+    const float buttonsTop = l.resultPanel.y + l.resultPanel.h + 24.0f * s;
+    const float buttonsWidth = 2.0f * kButtonWidth * s + kButtonGap * s;
+    const float left = (width - buttonsWidth) * 0.5f;
+    l.homeButton = {left, buttonsTop, kButtonWidth * s, kButtonHeight * s};
+    l.shareButton = {left + kButtonWidth * s + kButtonGap * s, buttonsTop, kButtonWidth * s, kButtonHeight * s};
+    return l;
+}
