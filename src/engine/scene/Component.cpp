@@ -27,6 +27,16 @@ void Component::SetEnabled(bool value) {
     }
 }
 
+void Component::FixedUpdate() { HookAbsent(kFixedUpdateHook); }
+void Component::Update() { HookAbsent(kUpdateHook); }
+void Component::LateUpdate() { HookAbsent(kLateUpdateHook); }
+
+void Component::HookAbsent(Hook hook) {
+    if (!(_hooks & hook)) return;
+    _hooks = static_cast<unsigned char>(_hooks & ~hook);
+    Runtime::NoteHookAbsent(*this, hook);
+}
+
 CoroutineId Component::StartCoroutine(Routine routine) { return Runtime::StartCoroutine(*this, std::move(routine)); }
 void Component::StopCoroutine(CoroutineId id) { Runtime::StopCoroutine(id); }
 void Component::StopAllCoroutines() { Runtime::StopAllCoroutines(*this); }

@@ -29,6 +29,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         const Vec3 parentScale = _parent ? _parent->lossyScale() : Vector3::one;
         _localScale = worldScale / parentScale;
     }
+    gameObject().RefreshHierarchyFlags();
     gameObject().PropagateActivation(gameObject().activeInHierarchy());
     if (_parent) GameObject::AdoptIntoScene(gameObject(), _parent->gameObject().scene());
 }
