@@ -69,6 +69,19 @@ TEST_F(HookDispatch, AnObjectMadeInStartStartsInTheSamePassAndUpdatesThatFrame) 
                                     "made.Update", "after.LateUpdate", "made.LateUpdate"}));
 }
 
+TEST_F(HookDispatch, AnObjectActivatedInStartStartsInTheSamePassWhenItComesLater) {
+    GameObject* activator = GameObject::Create("activator");
+    GameObject* sleeper = GameObject::Create("sleeper");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Recorder>(journal, "sleeper");
+    for (int frame = 0; frame < 2; ++frame) Runtime::Step(kFrame);
+    activator->AddComponent<Scripted>(Scripted::Hooks{.start = [sleeper](Scripted&) { sleeper->SetActive(true); }});
+    journal.Clear();
+    Runtime::Step(kFrame);
+    EXPECT_EQ(journal.lines, (Lines{"sleeper.Awake", "sleeper.OnEnable", "sleeper.Start", "sleeper.FixedUpdate", "sleeper.Update",
+                                    "sleeper.LateUpdate"}));
+}
+
 TEST_F(HookDispatch, AComponentEnabledByAnEarlierOneInTheSamePassIsCalled) {
     GameObject* switcher = GameObject::Create("switcher");
     Recorder* recorder = GameObject::Create("later")->AddComponent<Recorder>(journal, "later");

@@ -160,7 +160,11 @@ void Runtime::RebuildDispatchLists() {
                 Component& component = *components[c];
                 if (component._destroyed) continue; // never called again
                 const DispatchEntry entry{&component, scene, &object, i, c};
-                if (!component._started) st.dispatchLists[kStartList].push_back(entry);
+                // Only those that could start now; one that becomes able to later (woken, enabled, its
+                // object activated) counts as a change of the lists.
+                if (!component._started && component._awoken && component._enabled && object.activeInHierarchy() &&
+                    !object.destroyPending())
+                    st.dispatchLists[kStartList].push_back(entry);
                 if (component._hooks & Component::kFixedUpdateHook) st.dispatchLists[kFixedUpdateList].push_back(entry);
                 if (component._hooks & Component::kUpdateHook) st.dispatchLists[kUpdateList].push_back(entry);
                 if (component._hooks & Component::kLateUpdateHook) st.dispatchLists[kLateUpdateList].push_back(entry);

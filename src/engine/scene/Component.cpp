@@ -18,6 +18,7 @@ void Component::SetEnabled(bool value) {
     if (_enabled == value) return;
     _enabled = value;
     if (!_awoken || !_gameObject->activeInHierarchy()) return;
+    if (value && !_started && !_gameObject->destroyPending()) Runtime::NoteSceneStructureChanged(); // may start now
     if (value && !_enabledCalled) {
         _enabledCalled = true;
         Runtime::Guard(*this, "OnEnable", [&] { OnEnable(); });

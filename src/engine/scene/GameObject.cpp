@@ -32,8 +32,10 @@ GameObject* GameObject::Create(std::string objectName, Transform* parent) {
 void GameObject::RefreshHierarchyFlags() {
     const Transform* parent = _transform->parent();
     const GameObject* parentObject = parent ? &parent->gameObject() : nullptr;
+    const bool wasLive = _activeInHierarchy && !_destroyPendingInHierarchy;
     _activeInHierarchy = _activeSelf && (!parentObject || parentObject->_activeInHierarchy);
     _destroyPendingInHierarchy = _destroyPending || (parentObject && parentObject->_destroyPendingInHierarchy);
+    if (!wasLive && _activeInHierarchy && !_destroyPendingInHierarchy) NoteIfSomethingMayStart();
     for (Transform* child : _transform->children()) child->gameObject().RefreshHierarchyFlags();
 }
 
@@ -50,12 +52,21 @@ void GameObject::WakeComponent(Component& c) {
     if (c._destroyed) return;
     if (!c._awoken) {
         c._awoken = true;
+        if (!c._started && c._enabled) Runtime::NoteSceneStructureChanged(); // may start now
         Runtime::Guard(c, "Awake", [&] { c.Awake(); });
     }
     if (c._enabled && !c._enabledCalled && !c._destroyed && activeInHierarchy()) {
         c._enabledCalled = true;
         Runtime::Guard(c, "OnEnable", [&] { c.OnEnable(); });
     }
+}
+
+void GameObject::NoteIfSomethingMayStart() const {
+    for (const auto& c : _components)
+        if (!c->_started && !c->_destroyed) {
+            Runtime::NoteSceneStructureChanged();
+            return;
+        }
 }
 
 void GameObject::PropagateActivation(bool active) {

@@ -108,6 +108,8 @@ private:
     // Recomputes the cached hierarchy flags of this object and its children from their parents'; called
     // whenever an active flag, a parent or a destroy request changes.
     void RefreshHierarchyFlags();
+    // Tells the runtime when a component of this object that has not started could now start.
+    void NoteIfSomethingMayStart() const;
     // Moves an object (and its children) into another scene's ownership.
     static void AdoptIntoScene(GameObject& object, Scene* scene);
     template <typename T>
