@@ -41,6 +41,8 @@ std::string HelpText() {
            "  --half-length 3|4|5  half length setting (default 5, as in a new game's settings)\n"
            "  --difficulty easy|normal|hard   (default normal)\n"
            "  --json               one JSON object per match (one per line), then one with the summary\n"
+           "  --jobs N             play the matches in N worker processes (default 1); the output is the\n"
+           "                       same, in seed order\n"
            "\n"
            "  Match i of a run (counting from 0) plays with seed N+i on a freshly loaded match, so any\n"
            "  match of a run can be replayed alone with --seed. The same seed gives the same output.\n"
@@ -128,6 +130,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             options.difficulty = value;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--jobs") {
+            long long n = 0;
+            if (!needValue(value) || !ParseInt(value, 1, 64, n)) return fail("--jobs needs a whole number from 1 to 64");
+            options.jobs = static_cast<int>(n);
         } else {
             return fail("unknown simulate option '" + arg + "' (see brennicup --help)");
         }

@@ -22,6 +22,7 @@ struct Options {
     float halfLength = 5.0f;      // simulate --half-length 3|4|5; the game's own default setting
     std::string difficulty = "normal"; // simulate --difficulty easy|normal|hard
     bool json = false;            // simulate --json
+    int jobs = 1;                 // simulate --jobs N: worker processes playing the matches
 };
 
 struct ParseResult {
