@@ -29,6 +29,9 @@ std::string HelpText() {
            "  --spectate           with --scene GameOnScene: both sides computer-controlled\n"
            "  --screenshot FILE    write a PNG of the window after --frames frames, then quit\n"
            "  --frames N           number of frames to render before the screenshot (default 1)\n"
+           "  --quality auto|light|full  rendering quality: light draws without antialiasing and\n"
+           "                       anisotropic filtering; auto (the default) picks light for software\n"
+           "                       renderers and full otherwise\n"
            "  --data-dir DIR       keep settings, preferences and caches in DIR\n"
            "  --tables DIR         read the data tables (teams, tactics, difficulties, formations, sounds,\n"
            "                       animator controllers) from DIR instead of the shipped data folder\n"
@@ -97,6 +100,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 options.scene = value;
             } else if (arg == "--spectate") {
                 options.spectate = true;
+            } else if (arg == "--quality") {
+                if (!needValue(value) || (value != "auto" && value != "light" && value != "full"))
+                    return fail("--quality must be auto, light or full");
+                options.quality = value;
             } else if (arg == "--screenshot") {
                 if (!needValue(value) || value.empty()) return fail("--screenshot needs a file name");
                 options.screenshotFile = value;

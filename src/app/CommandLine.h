@@ -15,6 +15,7 @@ struct Options {
     std::string tablesDir;        // --tables: the data tables to read instead of the shipped ones
     std::string scene;            // --scene NAME|INDEX
     bool spectate = false;        // --spectate: both sides computer-controlled
+    std::string quality = "auto"; // --quality auto|light|full: the rendering quality
     std::string screenshotFile;   // --screenshot FILE
     int frames = 0;               // --frames N
     std::uint32_t seed = 1;       // simulate --seed N
