@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/matchday/HeadlessMatchDay.h"
 #include "game/matchday/ScratchPreferenceStore.h"
+#include "game/sounds/GameSounds.h"
 #include "match/entities/Player.h"
 #include "match/entities/Team.h"
 #include "match/entities/TeamPlayer.h"
@@ -25,6 +26,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct Game {
     ScratchPreferenceStore preferences;
     Game() {
+        GameSounds::UseSilentClips(); // as simulate plays
         GameSetupOptions setup;
         setup.headless = true;
         setup.bothSidesComputerControlled = true;

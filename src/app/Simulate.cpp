@@ -12,6 +12,7 @@
 #include "common/EnumNames.h"
 #include "engine/core/Runtime.h"
 #include "game/matchday/HeadlessMatchDay.h"
+#include "game/sounds/GameSounds.h"
 #include "game/matchday/ScratchPreferenceStore.h"
 #include "scenes/GameSetup.h"
 
@@ -59,6 +60,8 @@ struct SetUpForRun {
 // Plays the matches first, first + step, ... of the run, in this process.
 void PlayMatches(const Options& options, MatchDifficultyEnum difficulty, int first, int step,
                  const std::function<void(int, const MatchDayReport&)>& played) {
+    // Nobody hears a simulated match: its sounds need only their lengths.
+    GameSounds::UseSilentClips();
     // Kit choices and scores go to a store of the run's own, never the player's.
     ScratchPreferenceStore preferences;
     GameSetupOptions setup;
