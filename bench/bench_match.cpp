@@ -1,14 +1,17 @@
 // The match as the simulator plays it, headless: one frame of open play with all 22 players on the
 // real match scene (repeated, so the median and the spread show), and whole matches from the scene
-// load to their end, as simulated seconds per CPU second.
+// load to their end, as simulated seconds per CPU second; and the engine's per-frame hook dispatch
+// on its own.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
 
 #include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
 #include "game/matchday/HeadlessMatchDay.h"
 #include "game/matchday/ScratchPreferenceStore.h"
+#include "game/sounds/GameSounds.h"
 #include "match/entities/Player.h"
 #include "match/entities/Team.h"
 #include "match/entities/TeamPlayer.h"
@@ -23,6 +26,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct Game {
     ScratchPreferenceStore preferences;
     Game() {
+        GameSounds::UseSilentClips(); // as simulate plays
         GameSetupOptions setup;
         setup.headless = true;
         setup.bothSidesComputerControlled = true;
@@ -129,5 +133,51 @@ void BM_SimulateMatch(benchmark::State& state) {
         benchmark::Counter(simulatedSeconds, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SimulateMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+
+// The per-frame hook dispatch alone, on a scene shaped like the match's: about 1,140 objects in small
+// hierarchies, most of them bare transforms, 55 with per-frame work. One iteration is the four passes of
+// a frame with one fixed step (Start, FixedUpdate, Start and Update, LateUpdate).
+class Ticker final : public engine::Component {
+public:
+    void FixedUpdate() override { ++ticks; }
+    void Update() override { ++ticks; }
+    void LateUpdate() override { ++ticks; }
+    long ticks = 0;
+};
+class Inert final : public engine::Component {};
+
+void BM_HookDispatch(benchmark::State& state) {
+    engine::Runtime::Reset();
+    constexpr int kRoots = 100;
+    constexpr int kBonesPerRoot = 10;
+    constexpr int kBusyRoots = 55;
+    for (int r = 0; r < kRoots; ++r) {
+        engine::GameObject* root = engine::GameObject::Create("root");
+        if (r < kBusyRoots) root->AddComponent<Ticker>();
+        root->AddComponent<Inert>();
+        engine::Transform* parent = &root->transform();
+        for (int b = 0; b < kBonesPerRoot; ++b) {
+            engine::GameObject* bone = engine::GameObject::Create("bone", parent);
+            if (b % 2 == 0) parent = &bone->transform();
+        }
+    }
+    for (int r = 0; r < 40; ++r) engine::GameObject::Create("loose");
+    engine::Runtime::DispatchStart();
+    for (auto _ : state) {
+        engine::Runtime::DispatchStart();
+        engine::Runtime::DispatchFixedUpdate();
+        engine::Runtime::DispatchStartAndUpdate();
+        engine::Runtime::DispatchLateUpdate();
+    }
+    state.counters["objects"] = kRoots * (kBonesPerRoot + 1) + 40;
+    state.counters["busyComponents"] = kBusyRoots;
+    // Five passes an iteration (DispatchStartAndUpdate is two).
+    state.counters["secondsPerPass"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 5, benchmark::Counter::kIsRate |
+                                                                            benchmark::Counter::kInvert);
+    engine::Runtime::Reset();
+}
+BENCHMARK(BM_HookDispatch)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

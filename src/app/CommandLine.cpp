@@ -31,6 +31,9 @@ std::string HelpText() {
            "  --autoplay           with --scene Demo: the user's side of the shoot-out shoots by itself\n"
            "  --screenshot FILE    write a PNG of the window after --frames frames, then quit\n"
            "  --frames N           number of frames to render before the screenshot (default 1)\n"
+           "  --quality auto|light|full  rendering quality: light draws without antialiasing and\n"
+           "                       anisotropic filtering; auto (the default) picks light for software\n"
+           "                       renderers and full otherwise\n"
            "  --data-dir DIR       keep settings, preferences and caches in DIR\n"
            "  --tables DIR         read the data tables (teams, tactics, difficulties, formations, sounds,\n"
            "                       animator controllers) from DIR instead of the shipped data folder\n"
@@ -43,6 +46,8 @@ std::string HelpText() {
            "  --half-length 3|4|5  half length setting (default 5, as in a new game's settings)\n"
            "  --difficulty easy|normal|hard   (default normal)\n"
            "  --json               one JSON object per match (one per line), then one with the summary\n"
+           "  --jobs N             play the matches in N worker processes (default 1); the output is the\n"
+           "                       same, in seed order\n"
            "\n"
            "  Match i of a run (counting from 0) plays with seed N+i on a freshly loaded match, so any\n"
            "  match of a run can be replayed alone with --seed. The same seed gives the same output.\n"
@@ -104,6 +109,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 options.spectate = true;
             } else if (arg == "--autoplay") {
                 options.autoplay = true;
+            } else if (arg == "--quality") {
+                if (!needValue(value) || (value != "auto" && value != "light" && value != "full"))
+                    return fail("--quality must be auto, light or full");
+                options.quality = value;
             } else if (arg == "--screenshot") {
                 if (!needValue(value) || value.empty()) return fail("--screenshot needs a file name");
                 options.screenshotFile = value;
@@ -137,6 +146,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             options.difficulty = value;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--jobs") {
+            long long n = 0;
+            if (!needValue(value) || !ParseInt(value, 1, 64, n)) return fail("--jobs needs a whole number from 1 to 64");
+            options.jobs = static_cast<int>(n);
         } else {
             return fail("unknown simulate option '" + arg + "' (see brennicup --help)");
         }

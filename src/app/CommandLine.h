@@ -16,6 +16,7 @@ struct Options {
     std::string scene;            // --scene NAME|INDEX
     bool spectate = false;        // --spectate: both sides computer-controlled
     bool autoplay = false;        // --autoplay: in the shoot-out the user's side shoots by itself
+    std::string quality = "auto"; // --quality auto|light|full: the rendering quality
     std::string screenshotFile;   // --screenshot FILE
     int frames = 0;               // --frames N
     std::uint32_t seed = 1;       // simulate --seed N
@@ -23,6 +24,7 @@ struct Options {
     float halfLength = 5.0f;      // simulate --half-length 3|4|5; the game's own default setting
     std::string difficulty = "normal"; // simulate --difficulty easy|normal|hard
     bool json = false;            // simulate --json
+    int jobs = 1;                 // simulate --jobs N: worker processes playing the matches
 };
 
 struct ParseResult {

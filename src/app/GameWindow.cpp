@@ -129,12 +129,14 @@ int GameWindowSession::Start(std::string& sceneName) {
     engine::WindowSettings settings;
     // A capture should not wait for a display's refresh between frames.
     settings.vsync = _options.screenshotFile.empty();
+    settings.quality = engine::ParseRenderQuality(_options.quality).value_or(engine::RenderQuality::Auto);
     _window = engine::Window::Open(settings, error);
     if (!_window) {
         std::fprintf(stderr, "brennicup: %s\n", error.c_str());
         return 1;
     }
     _renderer = std::make_unique<engine::Renderer>();
+    _renderer->SetQuality(_window->quality());
     _overlay = std::make_unique<engine::ImGuiLayer>(*_window);
     _renderSystem = std::make_unique<engine::RenderSystem>(*_window, *_renderer, _overlay.get());
     const bool shootOut = sceneName == PenaltySceneLayout::SceneName;

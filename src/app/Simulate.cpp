@@ -2,14 +2,17 @@
 
 #include <ctime>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <ostream>
 
 #include "app/SimulateFormat.h"
+#include "app/SimulateWorkers.h"
 #include "app/SimulationSummary.h"
 #include "common/EnumNames.h"
 #include "engine/core/Runtime.h"
 #include "game/matchday/HeadlessMatchDay.h"
+#include "game/sounds/GameSounds.h"
 #include "game/matchday/ScratchPreferenceStore.h"
 #include "scenes/GameSetup.h"
 
@@ -54,6 +57,61 @@ struct SetUpForRun {
     }
 };
 
+// Plays the matches first, first + step, ... of the run, in this process.
+void PlayMatches(const Options& options, MatchDifficultyEnum difficulty, int first, int step,
+                 const std::function<void(int, const MatchDayReport&)>& played) {
+    // Nobody hears a simulated match: its sounds need only their lengths.
+    GameSounds::UseSilentClips();
+    // Kit choices and scores go to a store of the run's own, never the player's.
+    ScratchPreferenceStore preferences;
+    GameSetupOptions setup;
+    if (!options.tablesDir.empty()) setup.dataFolder = options.tablesDir;
+    setup.persistentDataDir = options.dataDir;
+    setup.headless = true;
+    setup.bothSidesComputerControlled = true;
+    SetUpForRun run(setup);
+
+    for (int i = first; i < options.matches; i += step) {
+        HeadlessMatchDay::Options matchOptions;
+        matchOptions.seed = options.seed + static_cast<std::uint32_t>(i);
+        matchOptions.choices.difficulty = difficulty;
+        matchOptions.choices.halfLength = options.halfLength;
+        HeadlessMatchDay match(matchOptions);
+        played(i, match.Play());
+    }
+}
+
+// Prints one match's report and adds it to the run's figures.
+struct RunPrinter {
+    const Options& options;
+    std::ostream& out;
+    std::ostream& err;
+    SimulationSummary summary;
+    double simulatedSeconds = 0.0;
+    int played = 0;
+    int exitCode = 0;
+
+    void Print(int i, const MatchDayReport& report) {
+        ++played;
+        simulatedSeconds += report.simulatedSeconds;
+        summary.Add(report, i + 1);
+        if (options.json) {
+            out << MatchReportJson(report, i + 1).dump() << "\n";
+        } else {
+            if (i > 0) out << "\n";
+            out << MatchReportText(report, i + 1, options.matches);
+        }
+        out.flush();
+        ReportWarnings(report, i + 1, err);
+        if (report.end != MatchDayEnd::FullTime) exitCode = kExitMatchStuck;
+    }
+
+    void PrintSummary() {
+        if (options.json) out << summary.Json().dump() << "\n";
+        else out << "\n" << summary.Text();
+    }
+};
+
 } // namespace
 
 int Simulate(const Options& options, std::ostream& out, std::ostream& err) {
@@ -64,49 +122,37 @@ int Simulate(const Options& options, std::ostream& out, std::ostream& err) {
     }
 
     const double cpuStart = CpuSeconds();
-    double simulatedSeconds = 0.0;
-    int played = 0;
-    int exitCode = 0;
-    SimulationSummary summary;
-    try {
-        // Kit choices and scores go to a store of the run's own, never the player's.
-        ScratchPreferenceStore preferences;
-        GameSetupOptions setup;
-        if (!options.tablesDir.empty()) setup.dataFolder = options.tablesDir;
-        setup.persistentDataDir = options.dataDir;
-        setup.headless = true;
-        setup.bothSidesComputerControlled = true;
-        SetUpForRun run(setup);
-
-        for (int i = 0; i < options.matches; ++i) {
-            HeadlessMatchDay::Options matchOptions;
-            matchOptions.seed = options.seed + static_cast<std::uint32_t>(i);
-            matchOptions.choices.difficulty = *difficulty;
-            matchOptions.choices.halfLength = options.halfLength;
-            HeadlessMatchDay match(matchOptions);
-            const MatchDayReport& report = match.Play();
-            ++played;
-            simulatedSeconds += report.simulatedSeconds;
-            summary.Add(report, i + 1);
-
-            if (options.json) {
-                out << MatchReportJson(report, i + 1).dump() << "\n";
-            } else {
-                if (i > 0) out << "\n";
-                out << MatchReportText(report, i + 1, options.matches);
-            }
-            out.flush();
-            ReportWarnings(report, i + 1, err);
-            if (report.end != MatchDayEnd::FullTime) exitCode = kExitMatchStuck;
+    RunPrinter printer{options, out, err};
+    double workersCpu = 0.0;
+    if (options.jobs > 1 && options.matches > 1) {
+        const WorkersOutcome outcome = PlayInWorkers(
+            options.matches, options.jobs,
+            [&](int first, int step, const std::function<void(int, const MatchDayReport&)>& played) {
+                PlayMatches(options, *difficulty, first, step, played);
+            });
+        workersCpu = outcome.cpuSeconds;
+        std::size_t missing = 0;
+        while (missing < outcome.reports.size() && outcome.reports[missing]) ++missing;
+        if (missing < outcome.reports.size()) {
+            const std::string why = !outcome.error.empty()
+                                        ? outcome.error
+                                        : "match " + std::to_string(missing + 1) + " did not come back from its worker";
+            err << "brennicup: " << why << "\n";
+            return kExitSetUpFailed;
         }
-        if (options.json) out << summary.Json().dump() << "\n";
-        else out << "\n" << summary.Text();
-    } catch (const std::exception& e) {
-        err << "brennicup: " << e.what() << "\n";
-        return kExitSetUpFailed;
+        for (std::size_t i = 0; i < outcome.reports.size(); ++i) printer.Print(static_cast<int>(i), *outcome.reports[i]);
+        printer.PrintSummary();
+    } else {
+        try {
+            PlayMatches(options, *difficulty, 0, 1, [&](int i, const MatchDayReport& report) { printer.Print(i, report); });
+            printer.PrintSummary();
+        } catch (const std::exception& e) {
+            err << "brennicup: " << e.what() << "\n";
+            return kExitSetUpFailed;
+        }
     }
-    ReportTiming(simulatedSeconds, CpuSeconds() - cpuStart, played, err);
-    return exitCode;
+    ReportTiming(printer.simulatedSeconds, CpuSeconds() - cpuStart + workersCpu, printer.played, err);
+    return printer.exitCode;
 }
 
 } // namespace app

@@ -116,3 +116,23 @@ TEST(GameSounds, KickIsLowAndShort) {
 }
 
 } // namespace
+
+namespace {
+
+// A simulated match plays the silent set; its clips must last exactly as long as the real ones, or a
+// match waiting on a whistle would play differently unheard.
+TEST(GameSounds, TheSilentSetLastsAsLongAsTheRealOneAndHoldsNoSamples) {
+    const GameSounds silent{GameSounds::SilentClips{}};
+    for (std::size_t i = 0; i < Sounds().all().size(); ++i) {
+        const AudioClip& real = *Sounds().all()[i];
+        const AudioClip& quiet = *silent.all()[i];
+        SCOPED_TRACE(real.name());
+        EXPECT_EQ(quiet.name(), real.name());
+        EXPECT_EQ(quiet.samples(), real.samples());
+        EXPECT_EQ(quiet.frequency(), real.frequency());
+        EXPECT_EQ(quiet.lengthSeconds(), real.lengthSeconds());
+        EXPECT_TRUE(quiet.data().empty());
+    }
+}
+
+} // namespace

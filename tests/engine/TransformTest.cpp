@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineTestSupport.h"
 #include "engine/scene/Transform.h"
 
@@ -45,6 +47,52 @@ TEST_F(TransformChain, WorldPoseComesThroughTheParents) {
     EXPECT_TRUE(VecNear(c->up(), kRight));
     EXPECT_TRUE(VecNear(c->lossyScale(), {2, 2, 2}));
     EXPECT_TRUE(SameRotation(c->rotation(), Quaternion::AngleAxis(90, kUp) * Quaternion::AngleAxis(90, Vector3::right)));
+}
+
+// World values are kept between reads; every way of moving a parent must still reach the grandchild.
+TEST_F(TransformChain, AKeptWorldPoseFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Vec3 position;
+        Vec3 scale;
+    };
+    const Case cases[] = {
+        {"parent's local position", [&] { a->SetLocalPosition({0, 0, 0}); }, {2, 2, 0}, {2, 2, 2}},
+        {"parent's world position", [&] { a->SetPosition({0, 5, 0}); }, {2, 7, 0}, {2, 2, 2}},
+        {"parent's local rotation", [&] { a->SetLocalRotation(Quat{1, 0, 0, 0}); }, {10, 2, 2}, {2, 2, 2}},
+        {"parent turned in place", [&] { a->Rotate({0, -90, 0}); }, {10, 2, 2}, {2, 2, 2}},
+        {"parent's scale", [&] { a->SetLocalScale({1, 1, 1}); }, {11, 1, 0}, {1, 1, 1}},
+        {"middle reparented", [&] { b->SetParent(nullptr, false); }, {0, 1, 1}, {1, 1, 1}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SetUp();
+        const Mat4 before = c->localToWorldMatrix();
+        ASSERT_TRUE(VecNear(c->position(), {12, 2, 0}));
+        ASSERT_TRUE(VecNear(c->lossyScale(), {2, 2, 2}));
+        const unsigned long version = c->poseVersion();
+        test.change();
+        EXPECT_NE(c->poseVersion(), version);
+        EXPECT_TRUE(VecNear(c->position(), test.position));
+        EXPECT_TRUE(VecNear(c->lossyScale(), test.scale));
+        EXPECT_TRUE(VecNear(Vec3(c->localToWorldMatrix()[3]), test.position));
+        EXPECT_NE(c->localToWorldMatrix(), before);
+        EXPECT_TRUE(VecNear(c->TransformPoint({0, 0, 0}), test.position));
+    }
+}
+
+TEST_F(TransformChain, TheRootAndThePoseVersionChangeOnlyWhenTheirHierarchyDoes) {
+    Transform* other = &GameObject::Create("other")->transform();
+    EXPECT_EQ(c->root(), a);
+    const unsigned long version = c->poseVersion();
+    other->SetLocalPosition({1, 2, 3});
+    EXPECT_EQ(c->poseVersion(), version);
+    b->SetParent(other);
+    EXPECT_EQ(c->root(), other);
+    EXPECT_EQ(b->root(), other);
+    EXPECT_EQ(a->root(), a);
+    EXPECT_TRUE(VecNear(c->position(), {12, 2, 0})) << "the world pose stays";
 }
 
 TEST_F(TransformChain, PointsDirectionsAndVectorsConvertBothWays) {

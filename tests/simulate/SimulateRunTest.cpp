@@ -164,4 +164,29 @@ TEST_F(SimulateRun, TheJsonFormHasOneObjectPerMatchWithEveryFieldThenTheSummary)
     EXPECT_EQ(second, replayed);
 }
 
+TEST_F(SimulateRun, WorkerProcessesPrintWhatOneProcessPrints) {
+    for (const bool json : {true, false}) {
+        SCOPED_TRACE(json ? "json" : "text");
+        app::Options options = Options(7, 4, json);
+        const Outcome alone = Simulate(options);
+        options.jobs = 3;
+        const Outcome workers = Simulate(options);
+        ASSERT_NE(alone.exitCode, 1) << alone.err;
+        EXPECT_EQ(workers.exitCode, alone.exitCode) << workers.err;
+        EXPECT_EQ(workers.out, alone.out);
+        EXPECT_NE(workers.err.find("over 4 matches"), std::string::npos) << workers.err;
+    }
+}
+
+TEST_F(SimulateRun, WorkersThatCannotSetUpGiveOneLineAndNoReport) {
+    app::Options options = Options(1, 3, true);
+    options.jobs = 2;
+    options.tablesDir = "/nonexistent/brennicup-tables";
+    const Outcome run = Simulate(options);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_EQ(run.err.rfind("brennicup: ", 0), 0u) << run.err;
+}
+
 } // namespace

@@ -52,6 +52,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::Install(std::shared_ptr<const AnimatorController> controller) {
+    EnsurePose(); // the samples point into the controller's clips
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> behaviours;
     if (controller) {
         const auto& layers = controller->layers();
@@ -286,14 +287,15 @@ Transform& Animator::rigRoot() const {
     return transform();
 }
 
-Vec3 Animator::GetBonePosition(HumanBodyBones bone) const { return rigRoot().TransformPoint(_pose[bone]); }
+Vec3 Animator::GetBonePosition(HumanBodyBones bone) const { return rigRoot().TransformPoint(localPose()[bone]); }
 
 void Animator::GetBoneWorldPositions(BonePositions& out) const {
     const Mat4 m = rigRoot().localToWorldMatrix();
-    for (std::size_t i = 0; i < kHumanBoneCount; ++i) out[i] = Vec3(m * Vec4(_pose.bones[i], 1.0f));
+    const RigPose& pose = localPose();
+    for (std::size_t i = 0; i < kHumanBoneCount; ++i) out[i] = Vec3(m * Vec4(pose.bones[i], 1.0f));
 }
 
-Vec3 Animator::GetHeadForward() const { return rigRoot().TransformDirection(_pose.headForward); }
+Vec3 Animator::GetHeadForward() const { return rigRoot().TransformDirection(localPose().headForward); }
 
 // --- events -------------------------------------------------------------------------------------
 
@@ -457,14 +459,14 @@ void Animator::UpdateCurves() {
     }
 }
 
-void Animator::SampleState(const AnimatorLayerPlayer& layer, const PlayingState& playing, PoseAngles& out) const {
+void Animator::SampleState(const AnimatorLayerPlayer& layer, const PlayingState& playing, SampledState& out) const {
     const AnimationClip& clip = *layer.ClipOf(playing);
-    MotionSample sample;
+    MotionSample& sample = out.sample;
     const double n = playing.time / clip.length;
     sample.normalizedTime = static_cast<float>(clip.loop ? n - std::floor(n) : std::clamp(n, 0.0, 1.0));
     sample.cyclePhase = playing.cyclePhase;
     sample.inputs = AnimatorLayerPlayer::InputsOf(clip.motion, _parameters);
-    EvaluateMotion(clip.motion, sample, out);
+    out.motion = &clip.motion;
 }
 
 void Animator::AddRootMotion(const AnimatorLayerPlayer& layer, const PlayingState& playing, float weight) {
@@ -481,32 +483,37 @@ void Animator::AddRootMotion(const AnimatorLayerPlayer& layer, const PlayingStat
     _rootTurn += weight * clip.motion.rootTurn * fraction;
 }
 
+// Samples every layer and works out the root motion now; the joints wait until someone reads them
+// (EnsurePose), as headless only a few are ever read. The samples hold the parameters as they were.
 void Animator::EvaluatePose(float) {
-    _angles = StandingPose();
     _rootTravelLocal = Vector3::zero;
     _rootTurn = 0.0f;
-    PoseAngles layerPose;
-    PoseAngles sample;
+    _sampledLayers.resize(_layers.size());
     for (std::size_t l = 0; l < _layers.size(); ++l) {
         const AnimatorLayerPlayer& layer = _layers[l];
+        SampledLayer& sampled = _sampledLayers[l];
+        sampled.stateCount = 0;
         const float layerWeight = GetLayerWeight(static_cast<int>(l));
         if (layerWeight <= 0.0f) continue;
         const float f = layer.transitionProgress();
         const PlayingState* playing[2] = {&layer.current(), layer.inTransition() ? &layer.next() : nullptr};
         const float weights[2] = {layer.inTransition() ? 1.0f - f : 1.0f, f};
-        layerPose.Scale(0.0f);
         float total = 0.0f;
         for (int k = 0; k < 2; ++k) {
             if (!playing[k] || weights[k] <= 0.0f || !layer.ClipOf(*playing[k])) continue;
-            SampleState(layer, *playing[k], sample);
-            layerPose.AddScaled(sample, weights[k]);
+            SampledState& state = sampled.states[static_cast<std::size_t>(sampled.stateCount++)];
+            SampleState(layer, *playing[k], state);
+            state.weight = weights[k];
             total += weights[k];
         }
-        if (total <= 0.0f) continue;
-        layerPose.Scale(1.0f / total);
+        if (total <= 0.0f) {
+            sampled.stateCount = 0;
+            continue;
+        }
         // An empty state shows nothing, so fading into one hands the figure back to the layers below.
         const float alpha = std::min(1.0f, total) * layerWeight;
-        _angles.BlendTowards(layerPose, alpha);
+        sampled.total = total;
+        sampled.alpha = alpha;
         const Vec3 travelBefore = _rootTravelLocal;
         const float turnBefore = _rootTurn;
         _rootTravelLocal = Vector3::zero;
@@ -517,9 +524,36 @@ void Animator::EvaluatePose(float) {
         _rootTravelLocal = travelBefore + (_rootTravelLocal - travelBefore) * alpha;
         _rootTurn = turnBefore + (_rootTurn - turnBefore) * alpha;
     }
-    HumanoidRig::Pose(_angles, _pose);
+    // The joints are worked out afresh from the angles, so an earlier update's IK no longer matters.
+    _anglesPending = true;
+    _ikPending = false;
     _deltaPosition = transform().TransformDirection(_rootTravelLocal);
     _deltaRotation = Quaternion::AngleAxis(_rootTurn, Vector3::up);
+}
+
+void Animator::EnsurePose() const {
+    if (_anglesPending) {
+        _anglesPending = false;
+        _angles = StandingPose();
+        PoseAngles layerPose;
+        PoseAngles sample;
+        for (const SampledLayer& sampled : _sampledLayers) {
+            if (sampled.stateCount == 0) continue;
+            layerPose.Scale(0.0f);
+            for (int k = 0; k < sampled.stateCount; ++k) {
+                const SampledState& state = sampled.states[static_cast<std::size_t>(k)];
+                EvaluateMotion(*state.motion, state.sample, sample);
+                layerPose.AddScaled(sample, state.weight);
+            }
+            layerPose.Scale(1.0f / sampled.total);
+            _angles.BlendTowards(layerPose, sampled.alpha);
+        }
+        HumanoidRig::Pose(_angles, _pose);
+    }
+    if (_ikPending) {
+        _ikPending = false;
+        ApplyIKNow(_ikToLocal, _ikToLocalRotation);
+    }
 }
 
 void Animator::RunMoveCallbacks() {
@@ -550,25 +584,34 @@ void Animator::RunIKCallbacks() {
     }
 }
 
+// The goals are kept as the IK pass set them, with the rig root's frame of that moment, and met when
+// the joints are next read.
 void Animator::ApplyIK() {
     bool any = _lookAt.weight > 0.0f;
     for (const IKGoalState& goal : _ik) any = any || goal.positionWeight > 0.0f || goal.rotationWeight > 0.0f;
     if (!any) return;
     const Transform& root = rigRoot();
-    const Mat4 toLocal = root.worldToLocalMatrix();
-    const Quat toLocalRotation = Quaternion::Inverse(root.rotation());
+    _ikToLocal = root.worldToLocalMatrix();
+    _ikToLocalRotation = Quaternion::Inverse(root.rotation());
+    _ikApplied = _ik;
+    _lookAtApplied = _lookAt;
+    _ikPending = true;
+}
+
+void Animator::ApplyIKNow(const Mat4& toLocal, const Quat& toLocalRotation) const {
+    EnsurePose(); // the angles first, should the pass itself not have read them
     // Feet first, then hands, so that a hand goal is met on the final body.
     static constexpr AvatarIKGoal kOrder[] = {AvatarIKGoal::LeftFoot, AvatarIKGoal::RightFoot, AvatarIKGoal::LeftHand,
                                               AvatarIKGoal::RightHand};
     for (AvatarIKGoal g : kOrder) {
-        const IKGoalState& goal = _ik[GoalIndex(g)];
+        const IKGoalState& goal = _ikApplied[GoalIndex(g)];
         if (goal.positionWeight <= 0.0f && goal.rotationWeight <= 0.0f) continue;
         const Vec3 local = Vec3(toLocal * Vec4(goal.position, 1.0f));
         HumanoidRig::ReachIK(_pose, g, local, goal.positionWeight, toLocalRotation * goal.rotation, goal.rotationWeight);
     }
-    if (_lookAt.weight > 0.0f)
-        HumanoidRig::LookAt(_pose, Vec3(toLocal * Vec4(_lookAt.position, 1.0f)), _lookAt.weight * _lookAt.headWeight,
-                            _lookAt.clampWeight);
+    if (_lookAtApplied.weight > 0.0f)
+        HumanoidRig::LookAt(_pose, Vec3(toLocal * Vec4(_lookAtApplied.position, 1.0f)),
+                            _lookAtApplied.weight * _lookAtApplied.headWeight, _lookAtApplied.clampWeight);
 }
 
 } // namespace engine

@@ -103,11 +103,15 @@ public:
     // World position of a joint, through the rig root's current transform.
     Vec3 GetBonePosition(HumanBodyBones bone) const;
     // The joint in the rig root's frame.
-    Vec3 GetBoneLocalPosition(HumanBodyBones bone) const { return _pose[bone]; }
+    Vec3 GetBoneLocalPosition(HumanBodyBones bone) const { return localPose()[bone]; }
     void GetBoneWorldPositions(BonePositions& out) const;
     // Where the face looks, in world space.
     Vec3 GetHeadForward() const;
-    const RigPose& localPose() const { return _pose; }
+    // The joints are worked out when first read after an update, from what that update sampled.
+    const RigPose& localPose() const {
+        EnsurePose();
+        return _pose;
+    }
     // The transform the rig stands on; the animator's own object unless set (for example a model
     // root that a goalkeeper lifts during a dive).
     void SetRigRoot(Transform* root);
@@ -175,11 +179,15 @@ private:
 
     void UpdateCurves();
     void EvaluatePose(float deltaTime);
-    void SampleState(const AnimatorLayerPlayer& layer, const PlayingState& playing, PoseAngles& out) const;
+    struct SampledState;
+    void SampleState(const AnimatorLayerPlayer& layer, const PlayingState& playing, SampledState& out) const;
     void AddRootMotion(const AnimatorLayerPlayer& layer, const PlayingState& playing, float weight);
     void RunMoveCallbacks();
     void RunIKCallbacks();
     void ApplyIK();
+    // Turns the last update's samples, then its IK goals, into the joints, if not done yet.
+    void EnsurePose() const;
+    void ApplyIKNow(const Mat4& toLocal, const Quat& toLocalRotation) const;
 
     // AnimatorLayerListener
     void StateEntered(int layer, const PlayingState& state) override;
@@ -211,8 +219,29 @@ private:
     std::vector<float> _curveLayerWeight;
     std::vector<char> _curveLayerHas;
 
-    PoseAngles _angles;
-    RigPose _pose;
+    // What the last update sampled for the pose, per layer: up to two states (a transition) with their
+    // weights, and the layer's share of the figure.
+    struct SampledState {
+        const ProceduralMotion* motion = nullptr;
+        MotionSample sample;
+        float weight = 0.0f;
+    };
+    struct SampledLayer {
+        std::array<SampledState, 2> states{};
+        int stateCount = 0;
+        float total = 0.0f;
+        float alpha = 0.0f;
+    };
+    std::vector<SampledLayer> _sampledLayers;
+    // The IK goals and the rig root's frame as the last update's IK pass left them.
+    std::array<IKGoalState, kIKGoalCount> _ikApplied{};
+    LookAtState _lookAtApplied;
+    Mat4 _ikToLocal{1.0f};
+    Quat _ikToLocalRotation{1, 0, 0, 0};
+    mutable bool _anglesPending = false;
+    mutable bool _ikPending = false;
+    mutable PoseAngles _angles;
+    mutable RigPose _pose;
     Vec3 _rootTravelLocal{0, 0, 0};
     float _rootTurn = 0.0f;
     Vec3 _deltaPosition{0, 0, 0};

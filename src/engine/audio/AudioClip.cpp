@@ -12,6 +12,13 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int frequency
         throw std::invalid_argument("AudioClip \"" + _name + "\": frequency must be positive, got " +
                                     std::to_string(frequency));
     for (float& s : _data) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+    _frames = static_cast<int>(_data.size());
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Silent(std::string name, int frames, int frequency) {
+    auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<float>{}, frequency);
+    clip->_frames = std::max(frames, 0);
+    return clip;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::vector<float> samples, int frequency) {

@@ -47,7 +47,7 @@ void VoiceMixer::Mix(float* out, int frames) {
 }
 
 void VoiceMixer::MixVoice(Voice& v, float* out, int frames) {
-    const float* data = v.clip->data().data();
+    const float* data = v.clip->data().empty() ? nullptr : v.clip->data().data();
     const int count = v.clip->samples();
     const double step = static_cast<double>(v.clip->frequency()) / _outputFrequency * v.params.pitch;
     const float gain = v.params.gain;
@@ -63,8 +63,8 @@ void VoiceMixer::MixVoice(Voice& v, float* out, int frames) {
         const int index = static_cast<int>(pos);
         const float frac = static_cast<float>(pos - index);
         const int nextIndex = index + 1 < count ? index + 1 : (v.params.loop ? 0 : index);
-        const float sample = data[index] + (data[nextIndex] - data[index]) * frac;
-        out[i] += sample * gain;
+        // A clip that only has a length (made for a run nobody hears) plays as silence.
+        if (data) out[i] += (data[index] + (data[nextIndex] - data[index]) * frac) * gain;
         pos += step;
     }
     v.position = pos;

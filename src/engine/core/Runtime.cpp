@@ -1,7 +1,9 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +25,17 @@ struct RunningRoutine {
     bool stopped = false;
 };
 
+struct DispatchEntry {
+    Component* component;
+    Scene* scene;
+    const GameObject* object;
+    // Where the walk over the scenes meets the component, as it stood when the lists were built.
+    std::size_t objectIndex;
+    std::size_t componentIndex;
+};
+
+enum DispatchList { kStartList, kFixedUpdateList, kUpdateList, kLateUpdateList, kDispatchListCount };
+
 struct RuntimeState {
     std::vector<EngineSystem*> systems;
     std::vector<RunningRoutine> routines;
@@ -33,6 +46,14 @@ struct RuntimeState {
     double fixedAccumulator = 0.0;
     int resumeDepth = 0;
     unsigned long dispatchPass = 0;
+    // Per-hook dispatch lists (see DispatchPass) and what they were built from.
+    std::array<std::vector<DispatchEntry>, kDispatchListCount> dispatchLists;
+    unsigned long structureVersion = 1;
+    unsigned long listsVersion = 0;
+    bool listsStale = true;
+    int dispatchDepth = 0;
+    // The per-frame hooks each component kind was found to override; a kind not yet met has them all.
+    std::unordered_map<std::type_index, unsigned char> kindHooks;
 };
 
 RuntimeState& State() {
@@ -55,20 +76,63 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 
 } // namespace
 
-// Calls `hook` on every component that should receive per-frame calls, in creation order. Index
-// loops, because hooks may create objects and components, and may move an object into the scene kept
-// across loads (which is visited last): each pass stamps the components it calls so none is called
-// twice, and a slot whose object moved away is looked at again, since it now holds the next object.
+// Per-hook dispatch. Each list holds, in the order a walk over the scenes, their objects and the
+// objects' components meets them, the components that may need that hook: the ones not yet started for
+// Start, the ones whose kind overrides the hook for the others. A pass calls them in that order with the
+// same checks as the walk (object live and active, component enabled, awake, not destroyed, not called
+// yet in this pass). The lists are built again after any change to which objects and components exist
+// or where they live. Should a hook make such a change, the rest of the pass is the walk itself, from
+// where the list had got to: hooks may create objects and components (a component started in this
+// pass may create one that starts in it too), and may move an object into the scene kept across loads
+// (visited last), and the walk takes each of these the way it always has.
 template <typename Hook>
-void Runtime::ForEachLiveComponent(Hook&& hook) {
-    const unsigned long pass = ++State().dispatchPass;
-    SceneManager::ForEachScene([&](Scene& scene) {
-        const auto& objects = scene.objects();
-        std::size_t i = 0;
+void Runtime::DispatchPass(int list, Hook&& hook) {
+    auto& st = State();
+    const unsigned long pass = ++st.dispatchPass;
+    const bool listsOutOfDate = st.listsStale || st.listsVersion != st.structureVersion;
+    if (listsOutOfDate && st.dispatchDepth > 0) {
+        // A pass started from inside a hook: the outer pass is still reading the lists.
+        ScanFrom(0, 0, nullptr, 0, pass, hook);
+        return;
+    }
+    if (listsOutOfDate) RebuildDispatchLists();
+    ++st.dispatchDepth;
+    const unsigned long version = st.structureVersion;
+    const auto& entries = st.dispatchLists[static_cast<std::size_t>(list)];
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const DispatchEntry entry = entries[k];
+        Component& component = *entry.component;
+        const GameObject& object = *component._gameObject;
+        if (object.destroyPending() || !object.activeInHierarchy()) continue;
+        if (!component._enabled || !component._awoken || component._destroyed) continue;
+        if (component._dispatchPass == pass) continue;
+        component._dispatchPass = pass;
+        hook(component);
+        if (st.structureVersion != version) {
+            std::size_t sceneIndex = 0;
+            while (SceneManager::SceneAt(sceneIndex) && SceneManager::SceneAt(sceneIndex) != entry.scene) ++sceneIndex;
+            ScanFrom(sceneIndex, entry.objectIndex, entry.object, entry.componentIndex + 1, pass, hook);
+            break;
+        }
+    }
+    --st.dispatchDepth;
+}
+
+// The walk over every scene, object and component, from object `objectIndex` of scene `sceneIndex`:
+// when `resumed` is still in that slot, from its component `componentIndex`. Index loops, because hooks
+// may create objects and components and move objects between scenes: a slot whose object moved away is
+// looked at again, since it now holds the next object.
+template <typename Hook>
+void Runtime::ScanFrom(std::size_t sceneIndex, std::size_t objectIndex, const GameObject* resumed,
+                       std::size_t componentIndex, unsigned long pass, Hook& hook) {
+    for (std::size_t s = sceneIndex; Scene* scene = SceneManager::SceneAt(s); ++s) {
+        const auto& objects = scene->objects();
+        std::size_t i = s == sceneIndex ? objectIndex : 0;
+        std::size_t first = s == sceneIndex && i < objects.size() && objects[i].get() == resumed ? componentIndex : 0;
         while (i < objects.size()) {
             GameObject& object = *objects[i];
             const auto& components = object.components();
-            for (std::size_t c = 0; c < components.size(); ++c) {
+            for (std::size_t c = first; c < components.size(); ++c) {
                 // Re-checked for each component: an earlier hook may have deactivated or destroyed it.
                 if (object.destroyPending() || !object.activeInHierarchy()) break;
                 Component& component = *components[c];
@@ -78,9 +142,52 @@ void Runtime::ForEachLiveComponent(Hook&& hook) {
                 hook(component);
                 if (i >= objects.size() || objects[i].get() != &object) break; // object moved away
             }
+            first = 0;
             if (i < objects.size() && objects[i].get() == &object) ++i;
         }
-    });
+    }
+}
+
+void Runtime::RebuildDispatchLists() {
+    auto& st = State();
+    for (auto& entries : st.dispatchLists) entries.clear();
+    for (std::size_t s = 0; Scene* scene = SceneManager::SceneAt(s); ++s) {
+        const auto& objects = scene->objects();
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            GameObject& object = *objects[i];
+            const auto& components = object.components();
+            for (std::size_t c = 0; c < components.size(); ++c) {
+                Component& component = *components[c];
+                if (component._destroyed) continue; // never called again
+                const DispatchEntry entry{&component, scene, &object, i, c};
+                // Only those that could start now; one that becomes able to later (woken, enabled, its
+                // object activated) counts as a change of the lists.
+                if (!component._started && component._awoken && component._enabled && object.activeInHierarchy() &&
+                    !object.destroyPending())
+                    st.dispatchLists[kStartList].push_back(entry);
+                if (component._hooks & Component::kFixedUpdateHook) st.dispatchLists[kFixedUpdateList].push_back(entry);
+                if (component._hooks & Component::kUpdateHook) st.dispatchLists[kUpdateList].push_back(entry);
+                if (component._hooks & Component::kLateUpdateHook) st.dispatchLists[kLateUpdateList].push_back(entry);
+            }
+        }
+    }
+    st.listsVersion = st.structureVersion;
+    st.listsStale = false;
+}
+
+void Runtime::NoteSceneStructureChanged() { ++State().structureVersion; }
+
+unsigned char Runtime::KnownHooks(const Component& component) {
+    const auto& kinds = State().kindHooks;
+    const auto it = kinds.find(std::type_index(typeid(component)));
+    return it == kinds.end() ? Component::kAllHooks : it->second;
+}
+
+void Runtime::NoteHookAbsent(const Component& component, unsigned char hook) {
+    auto& st = State();
+    auto [it, added] = st.kindHooks.try_emplace(std::type_index(typeid(component)), Component::kAllHooks);
+    it->second = static_cast<unsigned char>(it->second & ~hook);
+    st.listsStale = true;
 }
 
 void Runtime::AddSystem(EngineSystem* system) {
@@ -110,29 +217,37 @@ void Runtime::ReportFailure(const Component& component, const char* hook, const 
 }
 
 void Runtime::DispatchFixedUpdate() {
-    ForEachLiveComponent([](Component& c) {
+    DispatchPass(kFixedUpdateList, [](Component& c) {
         if (c.started()) Guard(c, "FixedUpdate", [&] { c.FixedUpdate(); });
     });
 }
 
 void Runtime::DispatchStart() {
-    ForEachLiveComponent([](Component& c) {
+    auto& st = State();
+    if (!st.listsStale && st.listsVersion == st.structureVersion && st.dispatchLists[kStartList].empty()) {
+        ++st.dispatchPass; // nothing to start
+        return;
+    }
+    DispatchPass(kStartList, [](Component& c) {
         if (!c.started()) {
             c._started = true;
             Guard(c, "Start", [&] { c.Start(); });
         }
     });
+    // The started ones leave the list; while the lists are current their places in it still hold.
+    if (st.listsVersion == st.structureVersion)
+        std::erase_if(st.dispatchLists[kStartList], [](const DispatchEntry& e) { return e.component->_started; });
 }
 
 void Runtime::DispatchStartAndUpdate() {
     DispatchStart();
-    ForEachLiveComponent([](Component& c) {
+    DispatchPass(kUpdateList, [](Component& c) {
         if (c.started()) Guard(c, "Update", [&] { c.Update(); });
     });
 }
 
 void Runtime::DispatchLateUpdate() {
-    ForEachLiveComponent([](Component& c) {
+    DispatchPass(kLateUpdateList, [](Component& c) {
         if (c.started()) Guard(c, "LateUpdate", [&] { c.LateUpdate(); });
     });
 }
@@ -273,6 +388,7 @@ void Runtime::ResumeCoroutines() {
 void Runtime::QueueDestroy(GameObject* object) {
     if (!object || object->_destroyPending) return;
     object->_destroyPending = true;
+    object->RefreshHierarchyFlags();
     State().objectsToDestroy.emplace_back(object);
 }
 
@@ -299,6 +415,7 @@ void Runtime::ProcessDestroys() {
             StopAllCoroutines(*c);
             auto& list = c->_gameObject->_components;
             list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }), list.end());
+            NoteSceneStructureChanged();
         }
 
         auto objects = std::move(st.objectsToDestroy);
@@ -310,6 +427,7 @@ void Runtime::ProcessDestroys() {
             CollectSubtree(*root, subtree);
             for (GameObject* o : subtree) {
                 o->_destroyPending = true;
+                o->_destroyPendingInHierarchy = true;
                 for (auto& cp : o->_components) {
                     Component& c = *cp;
                     if (c._enabledCalled) {
@@ -337,6 +455,7 @@ void Runtime::ProcessDestroys() {
                 owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == o; }),
                             owned.end());
             }
+            NoteSceneStructureChanged();
         }
     }
 }

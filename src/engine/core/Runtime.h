@@ -67,9 +67,21 @@ public:
     static void DispatchLateUpdate();
     static void ResumeCoroutines();
 
+    // Called by the scene code whenever objects, components or scenes come, go or move between scenes,
+    // so the per-hook dispatch lists are built again before they are next used.
+    static void NoteSceneStructureChanged();
+    // The per-frame hooks seen so far on components of this one's kind (all of them for a new kind).
+    static unsigned char KnownHooks(const Component& component);
+    // A component's kind turned out not to override `hook`.
+    static void NoteHookAbsent(const Component& component, unsigned char hook);
+
 private:
     template <typename Hook>
-    static void ForEachLiveComponent(Hook&& hook);
+    static void DispatchPass(int list, Hook&& hook);
+    template <typename Hook>
+    static void ScanFrom(std::size_t sceneIndex, std::size_t objectIndex, const GameObject* resumed,
+                         std::size_t componentIndex, unsigned long pass, Hook& hook);
+    static void RebuildDispatchLists();
 };
 
 } // namespace engine

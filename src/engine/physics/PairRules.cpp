@@ -79,6 +79,7 @@ bool PairRules::ReportsCollision(const ColliderRecord& a, const ColliderRecord& 
 
 bool PairRules::SameHierarchy(const GameObject* a, const GameObject* b) {
     if (a == b) return true;
+    if (a->transform().root() != b->transform().root()) return false; // apart: the usual answer
     for (const Transform* t = a->transform().parent(); t; t = t->parent())
         if (&t->gameObject() == b) return true;
     for (const Transform* t = b->transform().parent(); t; t = t->parent())

@@ -38,6 +38,8 @@ struct Pose {
     bool SamePlace(const Pose& other) const { return position == other.position && rotation == other.rotation; }
 };
 
+inline constexpr unsigned long kPoseNeverSynced = ~0ul;
+
 struct ColliderRecord {
     Collider* collider = nullptr;
     GameObject* gameObject = nullptr;
@@ -50,6 +52,9 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object; // own Bullet object of a loose collider or controller
     BulletOwner owner;
     Pose pose;                  // the transform pose last pushed into Bullet (loose colliders, controllers)
+    // The transform's pose version when the step last found `pose` matching it; while the version is
+    // the same the transform has not moved, and the step passes the collider by.
+    unsigned long syncedPoseVersion = kPoseNeverSynced;
     std::size_t listIndex = 0;  // slot in the world's list of loose colliders or controllers
     float innerRadius = 0.0f;   // radius of the largest sphere inside the shape, for continuous detection
     // Layer and parent when Bullet last paired the object; a change re-pairs it.
@@ -72,6 +77,7 @@ struct BodyRecord {
     std::vector<ColliderRecord*> parts; // compound children, in child order
     BulletOwner owner;
     Pose pose;                 // the transform pose last pulled from or pushed into Bullet
+    unsigned long syncedPoseVersion = kPoseNeverSynced; // as for colliders
     btTransform stepStart;     // pose before the current step, for the trigger sweep
     btVector3 stepStartVelocity{0, 0, 0};
     std::size_t listIndex = 0;

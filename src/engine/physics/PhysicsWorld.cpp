@@ -483,27 +483,35 @@ void PhysicsWorld::WakeBodiesAround(const btCollisionObject& object) {
 void PhysicsWorld::SyncTransforms() {
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         BodyRecord& record = *_bodies[i];
-        const Pose pose = ReadPose(record.rigidbody->transform());
-        if (!AcceptPose(*record.rigidbody, pose)) continue;
-        if (pose.scale != record.pose.scale) {
-            RebuildBody(record);
-            continue;
+        const Transform& transform = record.rigidbody->transform();
+        if (transform.poseVersion() != record.syncedPoseVersion) {
+            const Pose pose = ReadPose(transform);
+            if (!AcceptPose(*record.rigidbody, pose)) continue;
+            if (pose.scale != record.pose.scale) {
+                RebuildBody(record);
+                continue;
+            }
+            if (!pose.SamePlace(record.pose)) TeleportBody(record, pose, false);
+            record.syncedPoseVersion = transform.poseVersion();
         }
-        if (!pose.SamePlace(record.pose)) TeleportBody(record, pose, false);
         if (record.inWorld) RepairIfRegrouped(*record.body, record.layer, record.parent, *record.gameObject);
     }
     for (ColliderRecord* record : _loose) {
-        const Pose pose = ReadPose(record->collider->transform());
-        if (!AcceptPose(*record->collider, pose)) continue;
-        if (pose.scale != record->pose.scale) {
-            _toRefresh.push_back(record->handle);
-            continue;
-        }
-        if (!pose.SamePlace(record->pose)) {
-            record->pose = pose;
-            record->object->setWorldTransform(ShapeTransform(pose, record->collider->center()));
-            _world->updateSingleAabb(record->object.get());
-            if (record->role == ColliderRole::Static) WakeBodiesAround(*record->object);
+        const Transform& transform = record->collider->transform();
+        if (transform.poseVersion() != record->syncedPoseVersion) {
+            const Pose pose = ReadPose(transform);
+            if (!AcceptPose(*record->collider, pose)) continue;
+            if (pose.scale != record->pose.scale) {
+                _toRefresh.push_back(record->handle);
+                continue;
+            }
+            if (!pose.SamePlace(record->pose)) {
+                record->pose = pose;
+                record->object->setWorldTransform(ShapeTransform(pose, record->collider->center()));
+                _world->updateSingleAabb(record->object.get());
+                if (record->role == ColliderRole::Static) WakeBodiesAround(*record->object);
+            }
+            record->syncedPoseVersion = transform.poseVersion();
         }
         RepairIfRegrouped(*record->object, record->layer, record->parent, *record->gameObject);
     }

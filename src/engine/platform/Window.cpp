@@ -36,28 +36,44 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
-    RequestCoreContext(settings.multisamples);
-    window->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       settings.width, settings.height, flags);
-    if (!window->_window && settings.multisamples > 0) {
-        RequestCoreContext(0);
+    // Auto first opens at full quality, to ask the context which renderer it has; a software one gets
+    // the window again without multisampling.
+    RenderQuality quality = settings.quality;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int samples = quality == RenderQuality::Light ? 0 : settings.multisamples;
+        RequestCoreContext(samples);
         window->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            settings.width, settings.height, flags);
+        if (!window->_window && samples > 0) {
+            RequestCoreContext(0);
+            window->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                               settings.width, settings.height, flags);
+        }
+        if (!window->_window) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return nullptr;
+        }
+        window->_context = SDL_GL_CreateContext(window->_window);
+        if (!window->_context) {
+            error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+            return nullptr;
+        }
+        if (epoxy_gl_version() < 33) {
+            error = "the display offers OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." +
+                    std::to_string(epoxy_gl_version() % 10) + ", the game needs 3.3";
+            return nullptr;
+        }
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        window->_rendererName = renderer ? renderer : "";
+        if (quality != RenderQuality::Auto) break;
+        quality = QualityForRenderer(window->_rendererName);
+        if (quality == RenderQuality::Full || samples == 0) break;
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(window->_context));
+        window->_context = nullptr;
+        SDL_DestroyWindow(window->_window);
+        window->_window = nullptr;
     }
-    if (!window->_window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
-    }
-    window->_context = SDL_GL_CreateContext(window->_window);
-    if (!window->_context) {
-        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
-        return nullptr;
-    }
-    if (epoxy_gl_version() < 33) {
-        error = "the display offers OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." +
-                std::to_string(epoxy_gl_version() % 10) + ", the game needs 3.3";
-        return nullptr;
-    }
+    window->_quality = quality == RenderQuality::Auto ? RenderQuality::Full : quality;
     window->_fullscreen = settings.fullscreen;
     window->SetVsync(settings.vsync);
     window->RefreshSize();

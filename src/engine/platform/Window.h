@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/RenderQuality.h"
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -15,8 +17,10 @@ struct WindowSettings {
     bool fullscreen = false;
     bool resizable = true;
     bool vsync = true;
-    // Antialiasing samples; the window opens without them when the display offers none.
+    // Antialiasing samples at full quality; the window opens without them when the display offers
+    // none, or at light quality.
     int multisamples = 4;
+    RenderQuality quality = RenderQuality::Auto;
 };
 
 // The desktop window with its OpenGL 3.3 core context (loaded through libepoxy). It keeps track of
@@ -28,6 +32,9 @@ public:
     static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
     ~Window();
     Window(const Window&) = delete;
+    // The quality the window was opened at (never Auto) and the OpenGL renderer that draws it.
+    RenderQuality quality() const { return _quality; }
+    const std::string& rendererName() const { return _rendererName; }
     Window& operator=(const Window&) = delete;
 
     SDL_Window* handle() const { return _window; }
@@ -68,6 +75,8 @@ private:
     bool _vsync = false;
     bool _closeRequested = false;
     bool _ownsVideo = false;
+    RenderQuality _quality = RenderQuality::Full;
+    std::string _rendererName;
 };
 
 } // namespace engine

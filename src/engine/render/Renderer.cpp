@@ -225,7 +225,7 @@ TextureHandle Renderer::CreateTexture(const Image& image, const TextureOptions& 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    if (options.anisotropic && _anisotropy) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8.0f);
+    if (options.anisotropic && _anisotropy && _anisotropyWanted) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8.0f);
     glBindTexture(GL_TEXTURE_2D, 0);
     _textures.push_back(id);
     return static_cast<TextureHandle>(_textures.size() - 1);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/RenderQuality.h"
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -71,6 +72,8 @@ class Renderer {
 public:
     Renderer();
     ~Renderer();
+    // Light quality leaves anisotropic filtering off for the textures made from then on.
+    void SetQuality(RenderQuality quality) { _anisotropyWanted = quality != RenderQuality::Light; }
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -156,6 +159,7 @@ private:
     unsigned _ribbonVao = 0, _ribbonBuffer = 0;
     std::size_t _ribbonBufferCapacity = 0;
     bool _anisotropy = false;
+    bool _anisotropyWanted = true;
 
     std::vector<Batch> _batches;
     std::vector<int> _drawOrder;

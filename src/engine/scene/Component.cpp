@@ -18,6 +18,7 @@ void Component::SetEnabled(bool value) {
     if (_enabled == value) return;
     _enabled = value;
     if (!_awoken || !_gameObject->activeInHierarchy()) return;
+    if (value && !_started && !_gameObject->destroyPending()) Runtime::NoteSceneStructureChanged(); // may start now
     if (value && !_enabledCalled) {
         _enabledCalled = true;
         Runtime::Guard(*this, "OnEnable", [&] { OnEnable(); });
@@ -25,6 +26,16 @@ void Component::SetEnabled(bool value) {
         _enabledCalled = false;
         Runtime::Guard(*this, "OnDisable", [&] { OnDisable(); });
     }
+}
+
+void Component::FixedUpdate() { HookAbsent(kFixedUpdateHook); }
+void Component::Update() { HookAbsent(kUpdateHook); }
+void Component::LateUpdate() { HookAbsent(kLateUpdateHook); }
+
+void Component::HookAbsent(Hook hook) {
+    if (!(_hooks & hook)) return;
+    _hooks = static_cast<unsigned char>(_hooks & ~hook);
+    Runtime::NoteHookAbsent(*this, hook);
 }
 
 CoroutineId Component::StartCoroutine(Routine routine) { return Runtime::StartCoroutine(*this, std::move(routine)); }

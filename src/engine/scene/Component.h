@@ -52,9 +52,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The bodies here mark the hook as absent, so the runtime stops calling it on this kind.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& other) {}
@@ -70,6 +71,11 @@ public:
     // Destroy was called; the component goes at the end of the frame and gets no more per-frame hooks.
     bool destroyPending() const { return _destroyed; }
 
+    // The per-frame hooks a component may have; the runtime dispatches a hook only to components whose
+    // kind overrides it.
+    enum Hook : unsigned char { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllHooks = 7 };
+    bool HasHook(Hook hook) const { return (_hooks & hook) != 0; }
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -79,6 +85,9 @@ private:
     bool _started = false;
     bool _enabledCalled = false;
     bool _destroyed = false;
+    // Which per-frame hooks this component's kind overrides, as far as the runtime has seen.
+    unsigned char _hooks = kAllHooks;
+    void HookAbsent(Hook hook);
     // The last dispatch pass that called this component, so no pass calls it twice.
     unsigned long _dispatchPass = 0;
 };

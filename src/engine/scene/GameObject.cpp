@@ -18,25 +18,33 @@ GameObject* GameObject::Create(std::string objectName, Transform* parent) {
     GameObject* object = owned.get();
     object->_scene = &scene;
     scene._objects.push_back(std::move(owned));
+    Runtime::NoteSceneStructureChanged();
     auto transform = std::make_unique<Transform>();
     object->_transform = transform.get();
     transform->_gameObject = object;
     transform->_awoken = true;
+    transform->_hooks = 0;
     object->_components.push_back(std::move(transform));
     if (parent) object->_transform->SetParent(parent, false);
     return object;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = _transform; t; t = t->parent())
-        if (!t->gameObject()._activeSelf) return false;
-    return true;
+void GameObject::RefreshHierarchyFlags() {
+    const Transform* parent = _transform->parent();
+    const GameObject* parentObject = parent ? &parent->gameObject() : nullptr;
+    const bool wasLive = _activeInHierarchy && !_destroyPendingInHierarchy;
+    _activeInHierarchy = _activeSelf && (!parentObject || parentObject->_activeInHierarchy);
+    _destroyPendingInHierarchy = _destroyPending || (parentObject && parentObject->_destroyPendingInHierarchy);
+    if (!wasLive && _activeInHierarchy && !_destroyPendingInHierarchy) NoteIfSomethingMayStart();
+    for (Transform* child : _transform->children()) child->gameObject().RefreshHierarchyFlags();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component& added = *component;
+    added._hooks = Runtime::KnownHooks(added);
     _components.push_back(std::move(component));
+    Runtime::NoteSceneStructureChanged();
     if (!SceneManager::IsBuilding() && activeInHierarchy()) WakeComponent(added);
 }
 
@@ -44,12 +52,21 @@ void GameObject::WakeComponent(Component& c) {
     if (c._destroyed) return;
     if (!c._awoken) {
         c._awoken = true;
+        if (!c._started && c._enabled) Runtime::NoteSceneStructureChanged(); // may start now
         Runtime::Guard(c, "Awake", [&] { c.Awake(); });
     }
     if (c._enabled && !c._enabledCalled && !c._destroyed && activeInHierarchy()) {
         c._enabledCalled = true;
         Runtime::Guard(c, "OnEnable", [&] { c.OnEnable(); });
     }
+}
+
+void GameObject::NoteIfSomethingMayStart() const {
+    for (const auto& c : _components)
+        if (!c->_started && !c->_destroyed) {
+            Runtime::NoteSceneStructureChanged();
+            return;
+        }
 }
 
 void GameObject::PropagateActivation(bool active) {
@@ -77,6 +94,7 @@ void GameObject::SetActive(bool value) {
     if (_activeSelf == value) return;
     const bool parentActive = !_transform->parent() || _transform->parent()->gameObject().activeInHierarchy();
     _activeSelf = value;
+    RefreshHierarchyFlags();
     if (parentActive) PropagateActivation(value);
 }
 
@@ -89,6 +107,7 @@ void GameObject::AdoptIntoScene(GameObject& object, Scene* target) {
         target->_objects.push_back(std::move(*it));
         from->_objects.erase(it);
     }
+    Runtime::NoteSceneStructureChanged();
     object._scene = target;
     for (Transform* child : object._transform->children()) AdoptIntoScene(child->gameObject(), target);
 }

@@ -28,7 +28,8 @@ public:
     Scene* scene() const { return _scene; }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    // This object and every parent are active (kept up to date as flags and parents change).
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool value);
     bool CompareTag(const std::string& t) const { return tag == t; }
     // "Name (GameObject)", the object's text form in messages.
@@ -90,11 +91,7 @@ public:
 
     // Destroy was called on this object or on one of its parents: it goes at the end of the frame, and
     // searches and per-frame hooks already pass it by.
-    bool destroyPending() const {
-        for (const Transform* t = _transform; t; t = t->parent())
-            if (t->gameObject()._destroyPending) return true;
-        return false;
-    }
+    bool destroyPending() const { return _destroyPendingInHierarchy; }
 
 private:
     friend class Scene;
@@ -108,6 +105,11 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void WakeComponent(Component& component);
     void PropagateActivation(bool becameActive);
+    // Recomputes the cached hierarchy flags of this object and its children from their parents'; called
+    // whenever an active flag, a parent or a destroy request changes.
+    void RefreshHierarchyFlags();
+    // Tells the runtime when a component of this object that has not started could now start.
+    void NoteIfSomethingMayStart() const;
     // Moves an object (and its children) into another scene's ownership.
     static void AdoptIntoScene(GameObject& object, Scene* scene);
     template <typename T>
@@ -125,6 +127,8 @@ private:
     Scene* _scene = nullptr;
     bool _activeSelf = true;
     bool _destroyPending = false;
+    bool _activeInHierarchy = true;
+    bool _destroyPendingInHierarchy = false;
 };
 
 // Destroys an object with its children, or a component, at the end of the frame.

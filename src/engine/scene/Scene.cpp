@@ -1,10 +1,16 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
+Scene::Scene(std::string sceneName, int index) : name(std::move(sceneName)), buildIndex(index) {
+    Runtime::NoteSceneStructureChanged();
+}
+
 Scene::~Scene() {
+    Runtime::NoteSceneStructureChanged();
     // Children are owned by the scene too; cut the hierarchy first so no transform points at a freed one.
     for (auto& object : _objects) {
         object->transform()._children.clear();

@@ -10,7 +10,7 @@ class GameObject;
 // A loaded scene: the objects it owns, in creation order.
 class Scene {
 public:
-    Scene(std::string sceneName, int index) : name(std::move(sceneName)), buildIndex(index) {}
+    Scene(std::string sceneName, int index);
     ~Scene();
 
     std::string name;

@@ -200,6 +200,12 @@ void SceneManager::ForEachScene(const std::function<void(Scene&)>& visit) {
     if (st.kept) visit(*st.kept);
 }
 
+Scene* SceneManager::SceneAt(std::size_t visitIndex) {
+    auto& st = State();
+    if (visitIndex < st.loaded.size()) return st.loaded[visitIndex].get();
+    return visitIndex == st.loaded.size() ? st.kept.get() : nullptr;
+}
+
 void SceneManager::ForEachObject(const std::function<void(GameObject&)>& visit) {
     ForEachScene([&](Scene& scene) {
         for (std::size_t i = 0; i < scene._objects.size(); ++i) visit(*scene._objects[i]);

@@ -54,6 +54,8 @@ public:
     // Visits every object of every loaded scene in creation order.
     static void ForEachObject(const std::function<void(GameObject&)>& visit);
     static void ForEachScene(const std::function<void(Scene&)>& visit);
+    // The scenes in the order ForEachScene visits them (the kept scene last); null past the last one.
+    static Scene* SceneAt(std::size_t visitIndex);
 
     // Called by the runtime at the end of each frame.
     static void ProcessPendingLoads();

@@ -12,6 +12,19 @@ void Transform::DetachFromParent() {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    ParentChanged();
+    PoseChanged();
+}
+
+void Transform::ParentChanged() {
+    _root = nullptr;
+    for (Transform* child : _children) child->ParentChanged();
+}
+
+void Transform::PoseChanged() {
+    _cached = 0;
+    ++_poseVersion;
+    for (Transform* child : _children) child->PoseChanged();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -23,12 +36,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     _parent = newParent;
     if (_parent) _parent->_children.push_back(this);
+    ParentChanged();
+    PoseChanged();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const Vec3 parentScale = _parent ? _parent->lossyScale() : Vector3::one;
         _localScale = worldScale / parentScale;
+        PoseChanged();
     }
+    gameObject().RefreshHierarchyFlags();
     gameObject().PropagateActivation(gameObject().activeInHierarchy());
     if (_parent) GameObject::AdoptIntoScene(gameObject(), _parent->gameObject().scene());
 }
@@ -64,10 +81,9 @@ void Transform::SetAsFirstSibling() {
     s.insert(s.begin(), this);
 }
 
-Transform* Transform::root() {
-    Transform* t = this;
-    while (t->_parent) t = t->_parent;
-    return t;
+Transform* Transform::root() const {
+    if (!_root) _root = _parent ? _parent->root() : const_cast<Transform*>(this);
+    return _root;
 }
 
 bool Transform::IsChildOf(const Transform* other) const {
@@ -76,22 +92,50 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
-Vec3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+// The kept world values are computed exactly as the chain computes them, so a kept value and a fresh
+// one are the same to the last bit.
+Vec3 Transform::position() const {
+    if (!(_cached & kWorldPosition)) {
+        _worldPosition = _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+        _cached |= kWorldPosition;
+    }
+    return _worldPosition;
+}
 
-void Transform::SetPosition(const Vec3& p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(const Vec3& p) {
+    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    PoseChanged();
+}
 
-Quat Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quat Transform::rotation() const {
+    if (!(_cached & kWorldRotation)) {
+        _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+        _cached |= kWorldRotation;
+    }
+    return _worldRotation;
+}
 
 void Transform::SetRotation(const Quat& q) {
     _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * q) : q;
+    PoseChanged();
 }
 
-Vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+Vec3 Transform::lossyScale() const {
+    if (!(_cached & kWorldScale)) {
+        _worldScale = _parent ? _parent->lossyScale() * _localScale : _localScale;
+        _cached |= kWorldScale;
+    }
+    return _worldScale;
+}
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                 glm::scale(Mat4(1.0f), _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+    if (!(_cached & kWorldMatrix)) {
+        const Mat4 local = glm::translate(Mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                           glm::scale(Mat4(1.0f), _localScale);
+        _worldMatrix = _parent ? _parent->localToWorldMatrix() * local : local;
+        _cached |= kWorldMatrix;
+    }
+    return _worldMatrix;
 }
 
 Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -126,7 +170,7 @@ void Transform::Translate(const Vec3& delta, bool worldSpace) {
 void Transform::Rotate(const Vec3& eulerDegrees, bool worldSpace) {
     const Quat q = Quaternion::Euler(eulerDegrees);
     if (worldSpace) SetRotation(q * rotation());
-    else _localRotation = _localRotation * q;
+    else SetLocalRotation(_localRotation * q);
 }
 
 void Transform::LookAt(const Vec3& worldPoint, const Vec3& worldUp) {

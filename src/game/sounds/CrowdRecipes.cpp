@@ -94,9 +94,24 @@ void AddHornBlast(Samples& out, float start, float length) {
 
 } // namespace
 
+namespace {
+constexpr float kAmbienceLoop = 8.0f;
+constexpr float kAmbienceCrossfade = 1.0f;
+constexpr float kGoalRoarSeconds = 5.0f;
+constexpr float kMissGroanSeconds = 2.5f;
+} // namespace
+
+// The loop made seamless drops the crossfade's overhang.
+int MatchAmbienceLength() {
+    return SecondsToSamples(kAmbienceLoop + kAmbienceCrossfade) - SecondsToSamples(kAmbienceCrossfade);
+}
+int GoalRoarLength() { return SecondsToSamples(kGoalRoarSeconds); }
+int CrowdCheerLength(float seconds) { return SecondsToSamples(seconds); }
+int MissGroanLength() { return SecondsToSamples(kMissGroanSeconds); }
+
 Samples MatchAmbience() {
-    constexpr float kLoop = 8.0f;
-    constexpr float kCrossfade = 1.0f;
+    constexpr float kLoop = kAmbienceLoop;
+    constexpr float kCrossfade = kAmbienceCrossfade;
     Samples out = Crowd(
         kLoop + kCrossfade, 2002,
         [](float t) {
@@ -110,7 +125,7 @@ Samples MatchAmbience() {
 }
 
 Samples GoalRoar() {
-    constexpr float kLength = 5.0f;
+    constexpr float kLength = kGoalRoarSeconds;
     Samples out = Crowd(
         kLength, 3003,
         [](float t) { return 0.2f + 0.8f * SmoothRamp(t, 0.05f, 0.7f) - 0.5f * SmoothRamp(t, 2.8f, 2.2f); },
@@ -134,7 +149,7 @@ Samples CrowdCheer(float seconds, std::uint32_t seed) {
 }
 
 Samples MissGroan() {
-    constexpr float kLength = 2.5f;
+    constexpr float kLength = kMissGroanSeconds;
     auto level = [](float t) { return SmoothRamp(t, 0.0f, 0.25f) * (1.0f - SmoothRamp(t, 0.5f, 2.0f)); };
     Samples out = Crowd(kLength, 4004, level, [](float t) { return 0.45f * (1.0f - SmoothRamp(t, 0.0f, 1.8f)); });
     NormalizePeak(out, 0.6f);

@@ -9,8 +9,17 @@ namespace sound_recipes {
 
 using namespace engine::synth;
 
+namespace {
+constexpr float kKickSeconds = 0.28f;
+constexpr float kClickSeconds = 0.06f;
+} // namespace
+
+int KickLength() { return SecondsToSamples(kKickSeconds); }
+int ButtonClickLength() { return SecondsToSamples(kClickSeconds); }
+int WhistleLength(float seconds) { return SecondsToSamples(seconds); }
+
 Samples Kick(std::uint32_t seed, float weight) {
-    constexpr float kLength = 0.28f;
+    constexpr float kLength = kKickSeconds;
     Samples out(static_cast<std::size_t>(SecondsToSamples(kLength)));
     // The ball's body: a sine dropping fast in pitch, the harder the hit the longer it rings.
     AddVoice(out, 0.0f, kLength,
@@ -29,7 +38,7 @@ Samples Kick(std::uint32_t seed, float weight) {
 }
 
 Samples ButtonClick() {
-    constexpr float kLength = 0.06f;
+    constexpr float kLength = kClickSeconds;
     Samples out(static_cast<std::size_t>(SecondsToSamples(kLength)));
     AddVoice(out, 0.0f, kLength,
              [high = Oscillator(Waveform::Sine, 2000.0f), low = Oscillator(Waveform::Sine, 1200.0f)](float t) mutable {

@@ -23,9 +23,15 @@ public:
 
     // Synthesises every clip.
     GameSounds();
+    // Every clip as silence of its length, nothing synthesised: for a run nobody hears, where only how
+    // long a sound plays matters.
+    struct SilentClips {};
+    explicit GameSounds(SilentClips);
 
     // The set made at first use and kept for the whole run.
     static const GameSounds& Shared();
+    // Makes the shared set the silent one, when called before its first use.
+    static void UseSilentClips();
 
     // Null for an id without a sound.
     std::shared_ptr<const engine::AudioClip> ForId(int id) const;

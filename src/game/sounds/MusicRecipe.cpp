@@ -85,8 +85,10 @@ void AddHat(Samples& out, float start, std::uint32_t seed) {
 
 } // namespace
 
+int MenuMusicLength() { return SecondsToSamples(kBar * static_cast<float>(kProgression.size())); }
+
 Samples MenuMusic() {
-    Samples out(static_cast<std::size_t>(SecondsToSamples(kBar * static_cast<float>(kProgression.size()))));
+    Samples out(static_cast<std::size_t>(MenuMusicLength()));
     // Chord tones climbing and falling across each bar, in eighths, an octave above the pad.
     constexpr std::array<int, 8> kArpeggio{0, 1, 2, 3, 2, 1, 0, 2};
     std::uint32_t hatSeed = 11;

@@ -25,4 +25,15 @@ Samples CrowdCheer(float seconds, std::uint32_t seed);
 // The crowd's "ooh... aww" after a miss.
 Samples MissGroan();
 
+// How many samples each recipe returns, worked out without making them: a run that nobody hears makes
+// silent clips of these lengths, which play for as long as the real ones.
+int MenuMusicLength();
+int MatchAmbienceLength();
+int GoalRoarLength();
+int KickLength();
+int ButtonClickLength();
+int WhistleLength(float seconds);
+int CrowdCheerLength(float seconds);
+int MissGroanLength();
+
 } // namespace sound_recipes
