@@ -15,7 +15,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
+#include "engine/render/CaptureRequests.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/ImGuiLayer.h"
 #include "game/render/MatchDrawer.h"
 #include "game/render/TouchControls.h"
+#include "scenes/FrontEndSceneBuilder.h"
 #include "scenes/GameSetup.h"
 #include "scenes/MatchSceneNames.h"
 
@@ -137,6 +140,8 @@ int GameWindowSession::Start(std::string& sceneName) {
     if (!_options.spectate) {
         _controls = TouchControls::Create(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
         _drawer->SetTouchControls(_controls);
+        // Through the front end the controls come up once the match is in play.
+        if (sceneName != MatchSceneNames::Scene) _controls->gameObject().SetActive(false);
     }
     return 0;
 }
@@ -169,7 +174,8 @@ int GameWindowSession::Run() {
     if (capturing) PlayTheSameMatchEveryTime();
     auto last = std::chrono::steady_clock::now();
     int frames = 0;
-    while (!_window->closeRequested()) {
+    engine::Platform::ClearQuitRequest();
+    while (!_window->closeRequested() && !engine::Platform::QuitRequested()) {
         PumpEvents();
         if (_window->closeRequested()) break;
         const auto now = std::chrono::steady_clock::now();
@@ -181,6 +187,10 @@ int GameWindowSession::Run() {
         // The match is set up once its scene has run a frame, as the match day does it.
         if (match && frames == 1) _matchDay->Begin(GameSetup::Data());
         if (_matchDay) _matchDay->AfterFrame();
+        // A capture the game asked for (the share button) is taken once the frame is drawn.
+        if (engine::CaptureRequests::Pending())
+            engine::CaptureRequests::Fulfil(
+                engine::ScreenCapture::CaptureBackBuffer(_window->drawableWidth(), _window->drawableHeight()));
         if (capturing && frames >= _options.frames) return Finish();
         _window->SwapBuffers();
     }
@@ -201,7 +211,7 @@ int GameWindowSession::Finish() {
 } // namespace
 
 std::string ResolveSceneName(const std::string& requested, std::string& error) {
-    if (requested.empty()) return MatchSceneNames::Scene;
+    if (requested.empty()) return FrontEndSceneBuilder::Name;
     if (engine::SceneManager::HasScene(requested)) return requested;
     if (IsIndex(requested)) {
         const int index = std::stoi(requested);

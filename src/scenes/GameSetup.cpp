@@ -13,6 +13,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "match/animation/MatchAnimationBehaviours.h"
+#include "scenes/FrontEndSceneBuilder.h"
 #include "scenes/GameLayers.h"
 #include "scenes/MatchSceneBuilder.h"
 #include "scenes/MatchSceneNames.h"
@@ -69,6 +70,10 @@ void RegisterScenes(const SetupState& state) {
     match.bothSidesComputerControlled = state.options.bothSidesComputerControlled;
     engine::SceneManager::RegisterScene(MatchSceneNames::Scene, GameSetup::GameOnSceneBuildIndex,
                                         [match](engine::Scene& scene) { MatchSceneBuilder::Build(scene, match); });
+    FrontEndSceneConfig frontEnd;
+    frontEnd.data = state.data;
+    engine::SceneManager::RegisterScene(FrontEndSceneBuilder::Name, FrontEndSceneBuilder::BuildIndex,
+                                        [frontEnd](engine::Scene& scene) { FrontEndSceneBuilder::Build(scene, frontEnd); });
 }
 
 } // namespace

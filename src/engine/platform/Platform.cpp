@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -22,11 +23,13 @@ namespace {
 
 constexpr const char* kAppFolder = "brennicup";
 constexpr const char* kDefaultOpener = "xdg-open";
+constexpr const char* kDefaultMailer = "xdg-email";
 
 struct PlatformState {
     std::string dataDirOverride;
     std::optional<bool> headless;
     std::string urlOpener = kDefaultOpener;
+    std::string fileSharer = kDefaultMailer;
 };
 
 PlatformState& State() {
@@ -117,16 +120,20 @@ void ReportChildError(int fd, int error) {
     (void)ignored;
 }
 
-// Starts `program url` detached from the game: a short-lived middle child forks the opener and exits
+// Starts `program` with `arguments` detached from the game: a short-lived middle child forks the opener and exits
 // at once, so the opener is adopted by init and never lingers as our zombie. A close-on-exec pipe
 // tells the parent whether the exec happened.
-bool LaunchDetached(const std::string& program, const std::string& url, std::string& failure) {
+bool LaunchDetached(const std::string& program, const std::vector<std::string>& arguments, std::string& failure) {
     int status[2];
     if (pipe2(status, O_CLOEXEC) != 0) {
         failure = std::string("pipe: ") + std::strerror(errno);
         return false;
     }
-    char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
+    // Built before forking: the child only execs.
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
 
     const pid_t middle = fork();
     if (middle < 0) {
@@ -151,7 +158,7 @@ bool LaunchDetached(const std::string& program, const std::string& url, std::str
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        execv(program.c_str(), argv);
+        execv(program.c_str(), argv.data());
         ReportChildError(status[1], errno);
         _exit(127);
     }
@@ -236,11 +243,37 @@ bool Platform::OpenURL(const std::string& url) {
         return false;
     }
     std::string failure;
-    if (!LaunchDetached(program, url, failure)) {
+    if (!LaunchDetached(program, {url}, failure)) {
         Debug::LogWarning("OpenURL: could not start " + program + " (" + failure + "), cannot open " + url);
         return false;
     }
     return true;
+}
+
+bool Platform::ShareFile(const std::string& path, const std::string& subject, const std::string& text) {
+    if (IsHeadless()) {
+        Debug::Log("ShareFile: headless run, not offering " + Printable(path) + " for sharing");
+        return false;
+    }
+    const std::string& sharer = State().fileSharer;
+    const std::string program = FindProgram(sharer);
+    if (program.empty()) {
+        Debug::LogWarning("ShareFile: " + sharer + " was not found; the picture is at " + Printable(path));
+        return false;
+    }
+    std::string failure;
+    // Each value is its own argument, after its option, so no value is ever read as an option.
+    if (!LaunchDetached(program, {"--subject", subject, "--body", text, "--attach", path}, failure)) {
+        Debug::LogWarning("ShareFile: could not start " + program + " (" + failure + "); the picture is at " +
+                          Printable(path));
+        return false;
+    }
+    Debug::Log("ShareFile: offered " + Printable(path) + " through " + program);
+    return true;
+}
+
+void Platform::SetFileSharer(std::string program) {
+    State().fileSharer = program.empty() ? std::string(kDefaultMailer) : std::move(program);
 }
 
 void Platform::SetHeadless(std::optional<bool> headless) { State().headless = headless; }

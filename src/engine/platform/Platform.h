@@ -33,6 +33,14 @@ public:
     // True when `url` is an address OpenURL would hand to the opener.
     static bool IsOpenableURL(const std::string& url);
 
+    // Offers the file at `path` to the desktop's mail program (xdg-email, started directly, never
+    // through a shell) with `subject` and `text`, the desktop's stand-in for a phone's share sheet.
+    // Logs where the file is either way. Returns false, with one log line, in headless runs and when
+    // the program cannot be started.
+    static bool ShareFile(const std::string& path, const std::string& subject, const std::string& text);
+    // The program ShareFile starts; empty restores "xdg-email". Tests put a recording program here.
+    static void SetFileSharer(std::string program);
+
     // Headless runs never start desktop programs. Unset (nullopt), a run is headless when neither
     // DISPLAY nor WAYLAND_DISPLAY is set.
     static void SetHeadless(std::optional<bool> headless);

@@ -1,0 +1,62 @@
+#pragma once
+// The front end as the game builds it, headless, with hand-built menus (TestMenus.h): the game's
+// services on the shipped data, settings and preferences in a folder of the test's own, a scripted
+// input source, fixed frames. A second world on the same folder is the game started again.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/input/ScriptedInputSource.h"
+
+class GameManager;
+class GameManagerFSM;
+class GraphicsManager;
+class IState;
+namespace engine::ui {
+class Button;
+class Toggle;
+} // namespace engine::ui
+
+namespace frontendtest {
+
+class FrontEndWorld {
+public:
+    explicit FrontEndWorld(const std::filesystem::path& dataDir);
+    ~FrontEndWorld();
+    FrontEndWorld(const FrontEndWorld&) = delete;
+    FrontEndWorld& operator=(const FrontEndWorld&) = delete;
+
+    // Loads the front end's scene and runs its first frame (start-up ends at "touch to continue").
+    void Start();
+    void Frames(int count = 1);
+    // A finger on the screen for one frame.
+    void Touch();
+    // Start, then the touch that goes home.
+    void StartAtHome();
+
+    GameManager& Manager() const;
+    GameManagerFSM& Fsm() const;
+    GraphicsManager& Graphics() const;
+    // The state the whole machine is in, leaf first would need a walk: the top-level state's class name
+    // and the name path ("PrepareForMatchMainState\nPreMatch\nPreMatchMatchInfo").
+    std::string StatePath() const;
+
+    // A button pressed the way a click ends (its listeners), then one frame.
+    void Press(engine::ui::Button* button);
+    // A toggle switched on as a click would, then one frame.
+    void SwitchOn(engine::ui::Toggle* toggle);
+
+    engine::ScriptedInputSource& input() { return _input; }
+    const std::vector<std::string>& warnings() const { return _warnings; }
+    std::filesystem::path SettingsPath() const;
+
+private:
+    engine::ScriptedInputSource _input;
+    engine::Debug::Sink _previousSink;
+    std::vector<std::string> _warnings;
+    std::vector<std::string> _messages;
+    std::string _previousPrefsFile;
+};
+
+} // namespace frontendtest
