@@ -102,5 +102,29 @@ TEST_F(MatchDayFlowTest, PausingTwiceReturnsToPlayEachTimeAndQuitGoesHome) {
     EXPECT_TRUE(world.Graphics().HomeMainMenu()->gameObject().activeSelf());
 }
 
+TEST_F(MatchDayFlowTest, RestartFromThePauseLoadsAFreshMatchWithTheEditedTeams) {
+    FrontEndWorld world(folder.path());
+    ToTheMatch(world);
+    world.Touch();
+    PlayUntil(world, kInPlay, 60);
+    world.Frames(300);
+    engine::Ref<MatchManager> first(MatchManager::Instance());
+    world.Press(world.Graphics().GameOnMainMenu()->MatchInPlayMainMenu()->MatchPlayMenu()->BtnPauseMatch());
+    PlayUntil(world, "GameOnMainState\nMatchPausedState\nMatchPausedInfoState", 120);
+    ASSERT_EQ(engine::Time::timeScale, 0.0f);
+    world.Manager().UserTeamMatchDayTeam->SetShortName("EDT");
+    world.Press(world.Graphics().GameOnMainMenu()->MatchPausedMenu()->MatchPausedInfoMenu()->BtnRestart());
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    PlayUntil(world, kWaitingForTouch, 120);
+    ASSERT_EQ(world.StatePath(), kWaitingForTouch);
+    ASSERT_NE(MatchManager::Instance(), nullptr);
+    EXPECT_FALSE(first) << "the first match is still loaded";
+    EXPECT_EQ(MatchManager::Instance()->HomeTeamData->ShortName(), "EDT");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("skor1"), "0 - 0");
+    world.Touch();
+    PlayUntil(world, kInPlay, 60);
+    EXPECT_EQ(world.StatePath(), kInPlay);
+}
+
 } // namespace
 } // namespace frontendtest

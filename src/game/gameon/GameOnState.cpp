@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "fsm/IFSM.h"
 #include "game/frontend/FrontEnd.h"
 #include "game/frontend/HomeMainState.h"
 #include "game/gameon/GameOnMainState.h"
+#include "game/render/TouchControls.h"
 #include "match/management/MatchManager.h"
 #include "scenes/FrontEndSceneBuilder.h"
 #include "ui/GraphicsManager.h"
@@ -52,6 +54,15 @@ void QuitAfterMatch(const IState& state) {
     if (!engine::SceneManager::HasScene(kCountrySelectionBuildIndex)) return QuitToHome(state);
     engine::Time::timeScale = 1.0f;
     engine::SceneManager::LoadScene(kCountrySelectionBuildIndex);
+}
+
+engine::GameObject* MatchControls() {
+    TouchControls* controls = engine::GameObject::FindObjectOfType<TouchControls>(true);
+    return controls ? &controls->gameObject() : nullptr;
+}
+
+void ShowMatchControls(bool shown) {
+    if (engine::GameObject* controls = MatchControls()) controls->SetActive(shown);
 }
 
 std::string ClockText(int half, int minutes, int seconds) {

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+namespace engine {
+class GameObject;
+}
 class GameOnMainMenu;
 class IFSM;
 class IState;
@@ -28,6 +31,11 @@ void QuitToHome(const IState& state);
 // After the final whistle (or at the end of normal time): the country selection when the game has
 // it, else home.
 void QuitAfterMatch(const IState& state);
+
+// The on-screen stick and buttons, kept across loads by the window (none headless or spectating):
+// shown only while the match is in play.
+engine::GameObject* MatchControls();
+void ShowMatchControls(bool shown);
 
 // The clock as the in-play panel shows it: "1st 03:07", "2nd 45:00".
 std::string ClockText(int half, int minutes, int seconds);

@@ -45,6 +45,7 @@ void ShowHalfTimeMenuState::Initialize() {
     frontend::OnClick(manager, menu.BtnRestart(), [this] { Restart(*this); });
     frontend::OnClick(manager, menu.BtnTeamManagement(),
                       [this] { Machine()->ChangeState<HalfTimeTeamManagementState>(); });
+    go1 = MatchControls();
 }
 
 void ShowHalfTimeMenuState::Enter() {

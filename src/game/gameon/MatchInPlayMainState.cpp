@@ -82,6 +82,7 @@ void MatchInPlayMainState::Enter() {
                                ShortNameOf(match.HomeTeamData), "00:00");
     menu.Show();
     menu.MatchPlayMenu()->Show();
+    ShowMatchControls(true);
 }
 
 void MatchInPlayMainState::Execute() {
@@ -99,6 +100,7 @@ void MatchInPlayMainState::Exit() {
     _listening.Clear();
     OnContinueToNormalTimeEvent.Clear();
     InPlayMenu().Hide();
+    ShowMatchControls(false);
 }
 
 void MatchInPlayMainState::BroadcastStarted(std::string message) {
