@@ -17,6 +17,8 @@
 #include "match/management/SoundManager.h"
 #include "ui/GameOnMainMenu.h"
 #include "ui/GraphicsManager.h"
+#include "ui/HalfTimeInfoMenu.h"
+#include "ui/HalfTimeMainMenu.h"
 #include "ui/HomeMainMenu.h"
 #include "ui/MatchInPlayMainMenu.h"
 #include "ui/MatchPausedInfoMenu.h"
@@ -124,6 +126,29 @@ TEST_F(MatchDayFlowTest, RestartFromThePauseLoadsAFreshMatchWithTheEditedTeams) 
     world.Touch();
     PlayUntil(world, kInPlay, 60);
     EXPECT_EQ(world.StatePath(), kInPlay);
+}
+
+TEST_F(MatchDayFlowTest, HalfTimeStopsTheClockAndContinueStartsTheSecondHalf) {
+    FrontEndWorld world(folder.path());
+    world.StartAtHome();
+    world.Manager().DefaultSettings()->MatchSettings()->SetHalfLength(3.0f);
+    GraphicsManager& g = world.Graphics();
+    world.Press(g.HomeMainMenu()->BtnKickOff());
+    for (int i = 0; i < 3; ++i) world.Press(g.UtilityMainMenu()->BtnContinue());
+    PlayUntil(world, kWaitingForTouch, 120);
+    world.Touch();
+    const std::string halfTime = "GameOnMainState\nHalfTimeState\nShowHalfTimeMenuState";
+    PlayUntil(world, halfTime, 60 * 60 * 4);
+    ASSERT_EQ(world.StatePath(), halfTime);
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    HalfTimeInfoMenu& info = *g.GameOnMainMenu()->HalfTimeMainMenu()->HalfTimeInfoMenu();
+    EXPECT_TRUE(info.IsShown());
+    EXPECT_FALSE(info.TxtInfo()->text.empty());
+    world.Press(info.BtnContinueToSecondHalf());
+    PlayUntil(world, kInPlay, 120);
+    EXPECT_EQ(world.StatePath(), kInPlay);
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_EQ(MatchManager::Instance()->CurrentHalf, 2);
 }
 
 } // namespace
