@@ -11,41 +11,17 @@
 #include <sstream>
 #include <string>
 
+#include "GameProcess.h"
 #include "engine/render/Image.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int exitCode = -1;
-    std::string errors;
-};
-
-fs::path TempFolder(const char* name) {
-    const fs::path folder = fs::temp_directory_path() / ("brennicup-window-" + std::to_string(::getpid()) + "-" + name);
-    fs::create_directories(folder);
-    return folder;
-}
-
-GameRun RunGame(const std::string& arguments, const fs::path& folder) {
-    const fs::path errors = folder / "stderr.txt";
-    // Under the address sanitizer the software GL driver's own memory, kept until exit, would read as
-    // leaks of the game; the game's code is checked for leaks by the tests that run it in process.
-    const std::string command = std::string("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \"") +
-                                BRENNICUP_BINARY + "\" " + arguments + " --data-dir \"" +
-                                (folder / "data").string() + "\" 2> \"" + errors.string() + "\"";
-    const int status = std::system(command.c_str());
-    GameRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errors);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.errors = text.str();
-    return run;
-}
-
-bool HaveDisplay() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
+using windowtest::GameRun;
+using windowtest::HaveDisplay;
+using windowtest::RunGame;
+using windowtest::TempFolder;
 
 struct Counts {
     int grass = 0, white = 0, homeBlue = 0, awayRed = 0, total = 0;
