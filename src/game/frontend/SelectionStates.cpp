@@ -88,17 +88,16 @@ void SelectTeams::Exit() {
     TeamMenu().Hide();
 }
 
-void SelectTeams::SelectCpuTeam(int step) {
-    GameManager& manager = ManagerOf(*this);
-    manager.SelectedCpuTeamId = StepIndex(manager.SelectedCpuTeamId, step, TeamCount(manager));
-    if (TeamCount(manager) > 0) ShowTeam(manager, TeamMenu().cpuControlledTeamInfo, TeamAt(manager, manager.SelectedCpuTeamId));
+void SelectTeams::SelectCpuTeam(int step) { Select(&GameManager::SelectedCpuTeamId, &SelectTeamsSubMenu::cpuControlledTeamInfo, step); }
+void SelectTeams::SelectUserTeam(int step) {
+    Select(&GameManager::SelectedUserTeamId, &SelectTeamsSubMenu::userControlledTeamInfo, step);
 }
 
-void SelectTeams::SelectUserTeam(int step) {
+void SelectTeams::Select(int GameManager::*teamId, SelectTeamInfo SelectTeamsSubMenu::*panel, int step) {
     GameManager& manager = ManagerOf(*this);
-    manager.SelectedUserTeamId = StepIndex(manager.SelectedUserTeamId, step, TeamCount(manager));
-    if (TeamCount(manager) > 0)
-        ShowTeam(manager, TeamMenu().userControlledTeamInfo, TeamAt(manager, manager.SelectedUserTeamId));
+    int& index = manager.*teamId;
+    index = StepIndex(index, step, TeamCount(manager));
+    if (TeamCount(manager) > 0) ShowTeam(manager, TeamMenu().*panel, TeamAt(manager, index));
 }
 
 void SelectTeamsKits::Initialize() {
@@ -133,19 +132,23 @@ void SelectTeamsKits::Exit() {
 }
 
 void SelectTeamsKits::SelectCpuKit(int step) {
-    GameManager& manager = ManagerOf(*this);
-    if (TeamCount(manager) == 0) return;
-    const TeamDto& team = TeamAt(manager, manager.SelectedCpuTeamId);
-    manager.SelectedCpuTeamKitId = StepIndex(manager.SelectedCpuTeamKitId, step, static_cast<int>(team.Kits().size()));
-    ShowKit(KitMenu().cpuControlledTeamInfo, team, manager.SelectedCpuTeamKitId);
+    Select(&GameManager::SelectedCpuTeamId, &GameManager::SelectedCpuTeamKitId, &SelectTeamsSubMenu::cpuControlledTeamInfo,
+           step);
+}
+void SelectTeamsKits::SelectUserKit(int step) {
+    Select(&GameManager::SelectedUserTeamId, &GameManager::SelectedUserTeamKitId,
+           &SelectTeamsSubMenu::userControlledTeamInfo, step);
 }
 
-void SelectTeamsKits::SelectUserKit(int step) {
+// Each panel steps round its own team's kits.
+void SelectTeamsKits::Select(int GameManager::*teamId, int GameManager::*kitId, SelectTeamInfo SelectTeamsSubMenu::*panel,
+                             int step) {
     GameManager& manager = ManagerOf(*this);
     if (TeamCount(manager) == 0) return;
-    const TeamDto& team = TeamAt(manager, manager.SelectedUserTeamId);
-    manager.SelectedUserTeamKitId = StepIndex(manager.SelectedUserTeamKitId, step, static_cast<int>(team.Kits().size()));
-    ShowKit(KitMenu().userControlledTeamInfo, team, manager.SelectedUserTeamKitId);
+    const TeamDto& team = TeamAt(manager, manager.*teamId);
+    int& index = manager.*kitId;
+    index = StepIndex(index, step, static_cast<int>(team.Kits().size()));
+    ShowKit(KitMenu().*panel, team, index);
 }
 
 } // namespace frontend

@@ -1,6 +1,8 @@
 #pragma once
 #include "fsm/BState.h"
 
+class GameManager;
+class SelectTeamsSubMenu;
 struct SelectTeamInfo;
 
 namespace frontend {
@@ -15,6 +17,9 @@ public:
     // Moves the computer's (or the user's) team index by `step` and shows that team.
     void SelectCpuTeam(int step);
     void SelectUserTeam(int step);
+
+private:
+    void Select(int GameManager::*teamId, SelectTeamInfo SelectTeamsSubMenu::*panel, int step);
 };
 
 // Kit selection: each panel steps round its own team's kits.
@@ -26,6 +31,9 @@ public:
 
     void SelectCpuKit(int step);
     void SelectUserKit(int step);
+
+private:
+    void Select(int GameManager::*teamId, int GameManager::*kitId, SelectTeamInfo SelectTeamsSubMenu::*panel, int step);
 };
 
 } // namespace frontend
