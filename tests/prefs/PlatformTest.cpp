@@ -281,10 +281,10 @@ protected:
         sharer = dir / "fake-xdg-email";
         WriteText(sharer, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + fifo + "'\n");
         ASSERT_EQ(chmod(sharer.c_str(), 0755), 0);
-        Platform::SetFileSharer(sharer);
+        Platform::SetSharer(sharer);
     }
     void TearDown() override {
-        Platform::SetFileSharer("");
+        Platform::SetSharer("");
         PlatformOpenUrlTest::TearDown();
     }
     std::string sharer;
@@ -292,6 +292,7 @@ protected:
 
 TEST_F(PlatformShareFileTest, TheFileSubjectAndTextReachTheMailerAsSeparateArguments) {
     const std::string path = dir.Path() + "/result $(touch x).png";
+    WriteText(path, "png");
     LogCapture log;
     ASSERT_TRUE(Platform::ShareFile(path, "Great Times", "Brennicup"));
     EXPECT_EQ(WhatTheOpenerReceived(),
@@ -300,10 +301,13 @@ TEST_F(PlatformShareFileTest, TheFileSubjectAndTextReachTheMailerAsSeparateArgum
 }
 
 TEST(PlatformShareFile, AHeadlessRunSharesNothingAndSaysWhereTheFileIs) {
+    TempDir dir;
+    const std::string path = dir.Path() + "/result.png";
+    WriteText(path, "png");
     Platform::SetHeadless(true);
     LogCapture log;
-    EXPECT_FALSE(Platform::ShareFile("/tmp/result.png", "Great Times", "Brennicup"));
+    EXPECT_FALSE(Platform::ShareFile(path, "Great Times", "Brennicup"));
     Platform::SetHeadless(std::nullopt);
     ASSERT_EQ(log.Count(), 1u);
-    EXPECT_NE(log.Lines(engine::LogKind::Message).at(0).find("/tmp/result.png"), std::string::npos);
+    EXPECT_NE(log.Lines(engine::LogKind::Message).at(0).find(path), std::string::npos);
 }

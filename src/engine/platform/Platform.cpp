@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -23,13 +24,13 @@ namespace {
 
 constexpr const char* kAppFolder = "brennicup";
 constexpr const char* kDefaultOpener = "xdg-open";
-constexpr const char* kDefaultMailer = "xdg-email";
+constexpr const char* kDefaultSharer = "xdg-email";
 
 struct PlatformState {
     std::string dataDirOverride;
     std::optional<bool> headless;
     std::string urlOpener = kDefaultOpener;
-    std::string fileSharer = kDefaultMailer;
+    std::string sharer = kDefaultSharer;
 };
 
 PlatformState& State() {
@@ -120,7 +121,7 @@ void ReportChildError(int fd, int error) {
     (void)ignored;
 }
 
-// Starts `program` with `arguments` detached from the game: a short-lived middle child forks the opener and exits
+// Starts `program arguments...` detached from the game: a short-lived middle child forks the opener and exits
 // at once, so the opener is adopted by init and never lingers as our zombie. A close-on-exec pipe
 // tells the parent whether the exec happened.
 bool LaunchDetached(const std::string& program, const std::vector<std::string>& arguments, std::string& failure) {
@@ -129,7 +130,7 @@ bool LaunchDetached(const std::string& program, const std::vector<std::string>& 
         failure = std::string("pipe: ") + std::strerror(errno);
         return false;
     }
-    // Built before forking: the child only execs.
+    // Built before the fork: the child only execs.
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -250,32 +251,6 @@ bool Platform::OpenURL(const std::string& url) {
     return true;
 }
 
-bool Platform::ShareFile(const std::string& path, const std::string& subject, const std::string& text) {
-    if (IsHeadless()) {
-        Debug::Log("ShareFile: headless run, not offering " + Printable(path) + " for sharing");
-        return false;
-    }
-    const std::string& sharer = State().fileSharer;
-    const std::string program = FindProgram(sharer);
-    if (program.empty()) {
-        Debug::LogWarning("ShareFile: " + sharer + " was not found; the picture is at " + Printable(path));
-        return false;
-    }
-    std::string failure;
-    // Each value is its own argument, after its option, so no value is ever read as an option.
-    if (!LaunchDetached(program, {"--subject", subject, "--body", text, "--attach", path}, failure)) {
-        Debug::LogWarning("ShareFile: could not start " + program + " (" + failure + "); the picture is at " +
-                          Printable(path));
-        return false;
-    }
-    Debug::Log("ShareFile: offered " + Printable(path) + " through " + program);
-    return true;
-}
-
-void Platform::SetFileSharer(std::string program) {
-    State().fileSharer = program.empty() ? std::string(kDefaultMailer) : std::move(program);
-}
-
 void Platform::SetHeadless(std::optional<bool> headless) { State().headless = headless; }
 
 bool Platform::IsHeadless() {
@@ -287,6 +262,37 @@ bool Platform::IsHeadless() {
 
 void Platform::SetUrlOpener(std::string program) {
     State().urlOpener = program.empty() ? std::string(kDefaultOpener) : std::move(program);
+}
+
+bool Platform::ShareFile(const std::string& path, const std::string& subject, const std::string& text) {
+    std::error_code error;
+    const bool sane = !path.empty() && path.front() == '/' &&
+                      std::none_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    if (!sane || !std::filesystem::is_regular_file(path, error)) {
+        Debug::LogWarning("ShareFile: not sharing \"" + Printable(path) + "\": only an existing file given by its full path is shared");
+        return false;
+    }
+    if (IsHeadless()) {
+        Debug::Log("ShareFile: headless run, not sharing " + path);
+        return false;
+    }
+    const std::string& sharer = State().sharer;
+    const std::string program = FindProgram(sharer);
+    if (program.empty()) {
+        Debug::LogWarning("ShareFile: " + sharer + " was not found; the picture is at " + path);
+        return false;
+    }
+    std::string failure;
+    if (!LaunchDetached(program, {"--subject", subject, "--body", text, "--attach", path}, failure)) {
+        Debug::LogWarning("ShareFile: could not start " + program + " (" + failure + "); the picture is at " + path);
+        return false;
+    }
+    Debug::Log("ShareFile: offered " + path);
+    return true;
+}
+
+void Platform::SetSharer(std::string program) {
+    State().sharer = program.empty() ? std::string(kDefaultSharer) : std::move(program);
 }
 
 } // namespace engine

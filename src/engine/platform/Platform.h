@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// What the game asks of the desktop it runs on: where its files live, quitting, and opening web pages.
+// What the game asks of the desktop it runs on: where its files live, quitting, opening web pages and
+// offering a file to share.
 class Platform {
 public:
     // Folder for files that must survive between runs (settings, preferences):
@@ -33,13 +34,11 @@ public:
     // True when `url` is an address OpenURL would hand to the opener.
     static bool IsOpenableURL(const std::string& url);
 
-    // Offers the file at `path` to the desktop's mail program (xdg-email, started directly, never
-    // through a shell) with `subject` and `text`, the desktop's stand-in for a phone's share sheet.
-    // Logs where the file is either way. Returns false, with one log line, in headless runs and when
-    // the program cannot be started.
+    // Offers a file to the desktop's mail program through xdg-email, with a subject and a text, the
+    // program started directly (never through a shell) with each value as an argument of its own. Only
+    // an existing file given by a full path is offered. Returns false, with one log line that says
+    // where the file is, in headless runs and when the program cannot be started.
     static bool ShareFile(const std::string& path, const std::string& subject, const std::string& text);
-    // The program ShareFile starts; empty restores "xdg-email". Tests put a recording program here.
-    static void SetFileSharer(std::string program);
 
     // Headless runs never start desktop programs. Unset (nullopt), a run is headless when neither
     // DISPLAY nor WAYLAND_DISPLAY is set.
@@ -49,6 +48,8 @@ public:
     // The program OpenURL starts, looked up on PATH unless it contains a slash. Empty restores
     // "xdg-open"; tests put a recording program here.
     static void SetUrlOpener(std::string program);
+    // The program ShareFile starts, found like the opener. Empty restores "xdg-email".
+    static void SetSharer(std::string program);
 };
 
 } // namespace engine
