@@ -35,7 +35,8 @@ Box BoxOf(const Rect& r) { return {{r.x, r.y}, {r.Right(), r.Bottom()}}; }
 void FillStyled(ImDrawList& list, const Rect& r, const WidgetStyle& style, const Color& fill, float scale, float alpha) {
     const Box b = BoxOf(r);
     const float radius = style.radius * scale;
-    const bool gradient = style.fillBottom.a > 0 && !(style.fillBottom == fill);
+    // Only the resting fill runs down to fillBottom; a held or switched-on widget is one flat colour.
+    const bool gradient = fill == style.fill && !(style.fillBottom == style.fill);
     if (gradient) {
         // ImGui has no rounded gradient: a square gradient is only used for backdrops and bars.
         const ImU32 top = ToImColor(fill, alpha), bottom = ToImColor(style.fillBottom, alpha);
