@@ -29,6 +29,9 @@ std::string HelpText() {
            "  --spectate           with --scene GameOnScene: both sides computer-controlled\n"
            "  --screenshot FILE    write a PNG of the window after --frames frames, then quit\n"
            "  --frames N           number of frames to render before the screenshot (default 1)\n"
+           "  --script FILE        play a window-test script (press ID, key NAME, tap X Y, frames N,\n"
+           "                       capture FILE, expect ID), with fixed frame time and seed\n"
+           "  --screen NAME        show one menu screen (home, settings, selectTeams, matchInfo, ...)\n"
            "  --data-dir DIR       keep settings, preferences and caches in DIR\n"
            "  --tables DIR         read the data tables (teams, tactics, difficulties, formations, sounds,\n"
            "                       animator controllers) from DIR instead of the shipped data folder\n"
@@ -102,6 +105,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             } else if (arg == "--screenshot") {
                 if (!needValue(value) || value.empty()) return fail("--screenshot needs a file name");
                 options.screenshotFile = value;
+            } else if (arg == "--script") {
+                if (!needValue(value) || value.empty()) return fail("--script needs a file name");
+                options.scriptFile = value;
+            } else if (arg == "--screen") {
+                if (!needValue(value) || value.empty()) return fail("--screen needs a screen name");
+                options.screen = value;
             } else if (arg == "--frames") {
                 long long n = 0;
                 if (!needValue(value) || !ParseInt(value, 1, 1000000, n))

@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "app/GameWindowMatchDay.h"
+#include "app/ScreenPreview.h"
+#include "app/ScriptPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -25,11 +28,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ImGuiLayer.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/UiSystem.h"
 #include "game/render/MatchDrawer.h"
 #include "game/render/TouchControls.h"
 #include "scenes/FrontEndSceneBuilder.h"
 #include "scenes/GameSetup.h"
 #include "scenes/MatchSceneNames.h"
+#include "ui/MenuFactory.h"
 
 namespace app {
 
@@ -68,6 +74,7 @@ private:
     int Start(std::string& sceneName);
     void PumpEvents();
     int Finish();
+    bool Capture(const std::string& file, std::string& error);
 
     const Options& _options;
     std::unique_ptr<engine::Window> _window;
@@ -75,6 +82,8 @@ private:
     std::unique_ptr<engine::ImGuiLayer> _overlay;
     std::unique_ptr<engine::RenderSystem> _renderSystem;
     std::unique_ptr<MatchDrawer> _drawer;
+    std::unique_ptr<engine::ui::UiPainter> _uiPainter;
+    std::optional<ScriptPlayer> _script;
     std::unique_ptr<engine::SdlInputSource> _input;
     std::unique_ptr<GameWindowMatchDay> _matchDay;
     TouchControls* _controls = nullptr;
@@ -83,11 +92,13 @@ private:
 
 GameWindowSession::~GameWindowSession() {
     if (_inputAdded) GameSetup::Input().RemoveSource(_input.get());
+    if (_script && _inputAdded) GameSetup::Input().RemoveSource(&_script->Source());
     _input.reset();
     _matchDay.reset();
     engine::Runtime::Reset();
     _renderSystem.reset();
     _drawer.reset();
+    _uiPainter.reset();
     _overlay.reset();
     _renderer.reset();
     _window.reset();
@@ -127,14 +138,29 @@ int GameWindowSession::Start(std::string& sceneName) {
         return 1;
     }
     _renderer = std::make_unique<engine::Renderer>();
+    // The theme first: the overlay's fonts take its sizes.
+    ui::LoadUiLooks();
     _overlay = std::make_unique<engine::ImGuiLayer>(*_window);
     _renderSystem = std::make_unique<engine::RenderSystem>(*_window, *_renderer, _overlay.get());
     _drawer = std::make_unique<MatchDrawer>(*_renderer);
     _renderSystem->AddDrawer(_drawer.get());
+    // Last, so the menus lie over the match's own overlay.
+    _uiPainter = std::make_unique<engine::ui::UiPainter>();
+    _renderSystem->AddDrawer(_uiPainter.get());
+    GameSetup::Ui().SetScreenSize(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
 
     _input = std::make_unique<engine::SdlInputSource>(_window->width(), _window->height());
     _input->OpenConnectedControllers();
     GameSetup::Input().AddSource(_input.get());
+    if (!_options.scriptFile.empty()) {
+        _script = ScriptPlayer::Load(_options.scriptFile, error);
+        if (!_script) {
+            std::fprintf(stderr, "brennicup: %s\n", error.c_str());
+            return 2;
+        }
+        // After the window's own source, so the script's pointer wins.
+        GameSetup::Input().AddSource(&_script->Source());
+    }
     _inputAdded = true;
     // Nobody to steer when the computer plays both sides.
     if (!_options.spectate) {
@@ -152,6 +178,7 @@ void GameWindowSession::PumpEvents() {
         _overlay->ProcessEvent(event);
         if (_window->HandleEvent(event)) {
             _input->SetScreenSize(_window->width(), _window->height());
+            GameSetup::Ui().SetScreenSize(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
             if (_controls)
                 _controls->Layout(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
         }
@@ -169,8 +196,15 @@ int GameWindowSession::Run() {
         _matchDay->StoreKitChoices(GameSetup::Data());
     }
     engine::SceneManager::LoadSceneNow(sceneName);
+    if (!_options.screen.empty()) {
+        std::string error;
+        if (!OpenScreenPreview(_options.screen, error)) {
+            std::fprintf(stderr, "brennicup: %s\n", error.c_str());
+            return 2;
+        }
+    }
 
-    const bool capturing = !_options.screenshotFile.empty();
+    const bool capturing = !_options.screenshotFile.empty() || _script;
     if (capturing) PlayTheSameMatchEveryTime();
     auto last = std::chrono::steady_clock::now();
     int frames = 0;
@@ -191,17 +225,26 @@ int GameWindowSession::Run() {
         if (engine::CaptureRequests::Pending())
             engine::CaptureRequests::Fulfil(
                 engine::ScreenCapture::CaptureBackBuffer(_window->drawableWidth(), _window->drawableHeight()));
-        if (capturing && frames >= _options.frames) return Finish();
+        if (!_options.screenshotFile.empty() && frames >= _options.frames) return Finish();
+        if (_script)
+            if (const auto exitCode = _script->AfterFrame(
+                    {static_cast<float>(_window->width()), static_cast<float>(_window->height())},
+                    [this](const std::string& file, std::string& error) { return Capture(file, error); }))
+                return *exitCode;
         _window->SwapBuffers();
     }
     return 0;
 }
 
-int GameWindowSession::Finish() {
+bool GameWindowSession::Capture(const std::string& file, std::string& error) {
     const engine::Image picture =
         engine::ScreenCapture::CaptureBackBuffer(_window->drawableWidth(), _window->drawableHeight());
+    return engine::ImageFile::WritePng(picture, file, error);
+}
+
+int GameWindowSession::Finish() {
     std::string error;
-    if (!engine::ImageFile::WritePng(picture, _options.screenshotFile, error)) {
+    if (!Capture(_options.screenshotFile, error)) {
         std::fprintf(stderr, "brennicup: %s\n", error.c_str());
         return 1;
     }
