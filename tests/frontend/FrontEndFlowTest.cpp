@@ -82,6 +82,24 @@ TEST_P(FrontEndTransitionsTest, EachButtonLeadsWhereTheTableSays) {
     world.StartAtHome();
     for (const ButtonOf& press : GetParam().presses) world.Press(press(world.Graphics()));
     EXPECT_EQ(world.StatePath(), GetParam().endsIn);
+    // Every heading and text on the way is in the strings table.
+    EXPECT_TRUE(world.warnings().empty()) << world.warnings().front();
+}
+
+TEST_F(FrontEndFlowTest, TheUtilityBarCarriesEachScreensHeading) {
+    FrontEndWorld world(folder.path());
+    world.StartAtHome();
+    GraphicsManager& g = world.Graphics();
+    const struct {
+        ButtonOf press;
+        const char* heading;
+    } steps[] = {{SettingsButton, "SETTINGS"}, {Back, nullptr},          {KickOff, "SELECT TEAMS"},
+                 {Continue, "SELECT KITS"},    {Continue, "PRE-MATCH"},  {MatchSettings, "MATCH SETTINGS"},
+                 {Back, "PRE-MATCH"},          {TeamManagement, "TEAM MANAGEMENT"}};
+    for (const auto& step : steps) {
+        world.Press(step.press(g));
+        if (step.heading) EXPECT_EQ(g.UtilityMainMenu()->TxtHeading()->text, step.heading);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,6 +173,18 @@ INSTANTIATE_TEST_SUITE_P(Panels, TeamSelectionWrapTest,
                                            Selection{"CpuPreviousFromFirst", false, 0, false, 1},
                                            Selection{"UserNext", true, 0, true, 1}),
                          [](const ::testing::TestParamInfo<Selection>& info) { return std::string(info.param.name); });
+
+TEST_F(FrontEndFlowTest, TheMatchInfoScreenShowsEachSideItsOwnTeam) {
+    FrontEndWorld world(folder.path(), Menus::Shipped);
+    world.StartAtHome();
+    GraphicsManager& g = world.Graphics();
+    for (const ButtonOf& press : {ButtonOf(KickOff), ButtonOf(Continue), ButtonOf(Continue)}) world.Press(press(g));
+    GameManager& manager = world.Manager();
+    ASSERT_NE(manager.SelectedCpuTeamId, manager.SelectedUserTeamId);
+    PreMatchMatchInfoSubMenu& info = *PreMatchMenu(g).PreMatchMatchInfoSubMenu();
+    EXPECT_EQ(info.CpuTeamInfo().TeamName()->text, manager.TeamsData[1]->Name());
+    EXPECT_EQ(info.UserTeamInfo().TeamName()->text, manager.TeamsData[0]->Name());
+}
 
 TEST_F(FrontEndFlowTest, AKitIndexBeyondTheNewTeamsKitsGoesBackToTheFirstKit) {
     FrontEndWorld world(folder.path());

@@ -24,7 +24,7 @@ namespace frontendtest {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-FrontEndWorld::FrontEndWorld(const std::filesystem::path& dataDir) {
+FrontEndWorld::FrontEndWorld(const std::filesystem::path& dataDir, Menus menus) {
     engine::Runtime::Reset();
     engine::Time::timeScale = 1.0f;
     engine::Platform::ClearQuitRequest();
@@ -40,17 +40,10 @@ FrontEndWorld::FrontEndWorld(const std::filesystem::path& dataDir) {
     setup.persistentDataDir = dataDir.string();
     GameSetup::Run(setup);
     GameSetup::Input().AddSource(&_input);
-    // The shipped texts when there are any, with the ones these tests read.
-    const std::filesystem::path strings = ui::DefaultUiFolder() / "strings.json";
-    if (std::filesystem::exists(strings)) ui::Strings::Load(strings);
-    auto table = ui::Strings::Table();
-    for (const char* heading : {"Settings", "Select Teams", "Select Kits", "Pre-Match", "Match Settings", "Team Management"})
-        table.emplace(heading, heading);
-    table.emplace("matchInfo.halfLengthFormat", "{0}mins");
-    ui::Strings::Set(std::move(table));
+    ui::Strings::Load(ui::DefaultUiFolder() / "strings.json");
     FrontEndSceneConfig config;
     config.data = GameSetup::SharedData();
-    config.buildMenus = BuildTestMenus;
+    if (menus == Menus::Test) config.buildMenus = BuildTestMenus;
     engine::SceneManager::RegisterScene(FrontEndSceneBuilder::Name, FrontEndSceneBuilder::BuildIndex,
                                         [config](engine::Scene& scene) { FrontEndSceneBuilder::Build(scene, config); });
     engine::Random::InitState(1);

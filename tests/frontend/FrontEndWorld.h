@@ -20,9 +20,12 @@ class Toggle;
 
 namespace frontendtest {
 
+// Which menus the front end gets: the hand-built ones, or the game's own from the shipped layouts.
+enum class Menus { Test, Shipped };
+
 class FrontEndWorld {
 public:
-    explicit FrontEndWorld(const std::filesystem::path& dataDir);
+    explicit FrontEndWorld(const std::filesystem::path& dataDir, Menus menus = Menus::Test);
     ~FrontEndWorld();
     FrontEndWorld(const FrontEndWorld&) = delete;
     FrontEndWorld& operator=(const FrontEndWorld&) = delete;

@@ -28,7 +28,7 @@ MenuManager& Menus();
 void ShowMenu(MenuKey key);
 void HideMenu(MenuKey key);
 
-// A utility-bar heading from the strings table ("Settings", "Select Teams", ...).
+// A utility-bar heading from the strings table, by key ("heading.settings" reads "Settings").
 std::string Heading(std::string_view key);
 
 // Adds to the button: the click sound, then `action`.

@@ -61,7 +61,7 @@ void PreMatchMatchInfo::Enter() {
     IFSM* top = SuperMachine();
     IFSM* prepare = top->GetState<PrepareForMatchMainState>();
     manager.InitializeUtilityMenu(
-        true, true, Heading("Pre-Match"),
+        true, true, Heading("heading.preMatch"),
         [owner = &manager, prepare] {
             owner->OnButtonClicked();
             prepare->ChangeState<SelectTeamsKits>();
@@ -107,7 +107,7 @@ void PreMatchMatchSettings::Enter() {
         NthToggle(menu.HalfLengthSettings(), n)->SetIsOnWithoutNotify(settings.HalfLength() == kHalfLengths[n]);
     }
     menu.ToggleIsRadarOn()->SetIsOnWithoutNotify(settings.IsRadarOn());
-    manager.InitializeUtilityMenu(true, false, Heading("Match Settings"), BackTo(manager, Machine()), {});
+    manager.InitializeUtilityMenu(true, false, Heading("heading.matchSettings"), BackTo(manager, Machine()), {});
     menu.Show();
 }
 
@@ -119,7 +119,7 @@ void PreMatchMatchSettings::Exit() {
 void PreMatchTeamManagement::Enter() {
     BState::Enter();
     GameManager& manager = ManagerOf(*this);
-    manager.InitializeUtilityMenu(true, false, Heading("Team Management"), BackTo(manager, Machine()), {});
+    manager.InitializeUtilityMenu(true, false, Heading("heading.teamManagement"), BackTo(manager, Machine()), {});
     PreMatchTeamManagementSubMenu& screen = *PreMatchMenu().PreMatchTeamManagementSubMenu();
     TeamManagementScreen::Fill(screen, manager);
     screen.Show();

@@ -69,7 +69,7 @@ void SelectTeams::Enter() {
     IFSM* top = SuperMachine();
     IFSM* prepare = Machine();
     manager.InitializeUtilityMenu(
-        true, true, Heading("Select Teams"),
+        true, true, Heading("heading.selectTeams"),
         [owner = &manager, top] {
             owner->OnButtonClicked();
             top->ChangeState<HomeMainState>();
@@ -112,7 +112,7 @@ void SelectTeamsKits::Enter() {
     GameManager& manager = ManagerOf(*this);
     IFSM* prepare = Machine();
     manager.InitializeUtilityMenu(
-        true, true, Heading("Select Kits"),
+        true, true, Heading("heading.selectKits"),
         [owner = &manager, prepare] {
             owner->OnButtonClicked();
             prepare->ChangeState<SelectTeams>();

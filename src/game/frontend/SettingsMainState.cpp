@@ -85,7 +85,7 @@ void SettingsMainState::Enter() {
         menu.ToggleSounds()->SetIsOnWithoutNotify(sound->IsSoundEnabled());
     }
     IFSM* top = SuperMachine();
-    manager.InitializeUtilityMenu(true, false, Heading("Settings"), [owner = &manager, top] {
+    manager.InitializeUtilityMenu(true, false, Heading("heading.settings"), [owner = &manager, top] {
         owner->OnButtonClicked();
         top->GoToPreviousState();
     }, {});

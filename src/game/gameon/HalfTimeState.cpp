@@ -77,7 +77,7 @@ void HalfTimeTeamManagementState::Enter() {
     BState::Enter();
     GameManager& manager = frontend::ManagerOf(*this);
     IFSM* halfTime = Machine();
-    manager.InitializeUtilityMenu(true, false, frontend::Heading("Team Management"), [owner = &manager, halfTime] {
+    manager.InitializeUtilityMenu(true, false, frontend::Heading("heading.teamManagement"), [owner = &manager, halfTime] {
         owner->OnButtonClicked();
         halfTime->ChangeState<ShowHalfTimeMenuState>();
     }, {});

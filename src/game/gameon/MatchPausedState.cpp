@@ -83,7 +83,7 @@ void MatchTeamManagement::Enter() {
     BState::Enter();
     GameManager& manager = frontend::ManagerOf(*this);
     IFSM* paused = Machine();
-    manager.InitializeUtilityMenu(true, false, frontend::Heading("Team Management"), [owner = &manager, paused] {
+    manager.InitializeUtilityMenu(true, false, frontend::Heading("heading.teamManagement"), [owner = &manager, paused] {
         owner->OnButtonClicked();
         paused->GoToPreviousState();
     }, {});
