@@ -7,6 +7,7 @@
 
 #include "../data/TempFolder.h"
 #include "FrontEndWorld.h"
+#include "engine/input/KeyCode.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -242,6 +243,29 @@ TEST_F(FrontEndFlowTest, HalfLengthFourAndHardAreThereAgainAfterARestart) {
     EXPECT_EQ(again.Manager().DefaultSettings()->MatchSettings()->HalfLength(), 4.0f);
     EXPECT_EQ(again.Manager().DefaultSettings()->MatchSettings()->MatchDifficulty(), MatchDifficultyEnum::Hard);
     EXPECT_TRUE(again.warnings().empty());
+}
+
+// The same, tapped and keyed through the input path on the shipped menus: Escape is the back key.
+TEST_F(FrontEndFlowTest, SettingsTappedOnTheShippedMenusAreSavedOnTheBackKey) {
+    {
+        FrontEndWorld world(folder.path(), Menus::Shipped);
+        world.Start();
+        world.Touch();
+        world.Tap("home/settings");
+        ASSERT_EQ(world.StatePath(), "SettingsMainState");
+        world.Tap("settings/halfLength/second");
+        world.Tap("settings/difficulty/third");
+        world.PressKey(engine::KeyCode::Escape);
+        EXPECT_EQ(world.StatePath(), kHome);
+    }
+    FrontEndWorld again(folder.path(), Menus::Shipped);
+    again.Start();
+    again.Touch();
+    again.Tap("home/settings");
+    SettingsMainMenu& settings = *again.Graphics().SettingsMainMenu();
+    EXPECT_TRUE(settings.btnHalfLengthFourMins->isOn());
+    EXPECT_TRUE(settings.btnDifficultyHard->isOn());
+    EXPECT_TRUE(again.warnings().empty()) << again.warnings().front();
 }
 
 TEST_F(FrontEndFlowTest, TheFourMinuteToggleShowsOnTheInfoScreenAndAgainOnReturning) {

@@ -8,7 +8,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include <gtest/gtest.h>
+
 #include "engine/ui/Button.h"
+#include "engine/ui/FindWidget.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/Toggle.h"
 #include "fsm/IState.h"
 #include "game/GameManager.h"
@@ -40,6 +46,7 @@ FrontEndWorld::FrontEndWorld(const std::filesystem::path& dataDir, Menus menus) 
     setup.persistentDataDir = dataDir.string();
     GameSetup::Run(setup);
     GameSetup::Input().AddSource(&_input);
+    GameSetup::Ui().SetScreenSize(1280, 720);
     ui::Strings::Load(ui::DefaultUiFolder() / "strings.json");
     FrontEndSceneConfig config;
     config.data = GameSetup::SharedData();
@@ -93,6 +100,27 @@ void FrontEndWorld::Press(engine::ui::Button* button) {
 void FrontEndWorld::SwitchOn(engine::ui::Toggle* toggle) {
     toggle->SetIsOn(true);
     Frames(1);
+}
+
+void FrontEndWorld::Tap(std::string_view id) {
+    // A screen shown this frame is laid out in the next one.
+    Frames(1);
+    auto* widget = engine::ui::FindWidget<engine::ui::Widget>(Graphics().gameObject(), id);
+    if (!widget || !widget->IsShown() || !widget->Rect()) {
+        ADD_FAILURE() << "no widget '" << id << "' is shown";
+        return;
+    }
+    const engine::Vec2 centre = widget->Rect()->ScreenRect().Centre();
+    // The input system counts from the bottom-left corner.
+    _input.SetMousePosition({centre.x, GameSetup::Ui().ScreenSize().y - centre.y});
+    _input.HoldMouseButton(0);
+    _input.ReleaseMouseButton(0);
+    Frames(2);
+}
+
+void FrontEndWorld::PressKey(engine::KeyCode key) {
+    _input.TapKey(key);
+    Frames(2);
 }
 
 std::filesystem::path FrontEndWorld::SettingsPath() const {

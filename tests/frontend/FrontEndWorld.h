@@ -4,6 +4,7 @@
 // input source, fixed frames. A second world on the same folder is the game started again.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -49,6 +50,10 @@ public:
     void Press(engine::ui::Button* button);
     // A toggle switched on as a click would, then one frame.
     void SwitchOn(engine::ui::Toggle* toggle);
+    // A tap on the centre of the shown widget with that path id, through the input path (the ui
+    // system hit-tests it), then the frames it takes to be handled. Fails the test when it is not shown.
+    void Tap(std::string_view id);
+    void PressKey(engine::KeyCode key);
 
     engine::ScriptedInputSource& input() { return _input; }
     const std::vector<std::string>& warnings() const { return _warnings; }
