@@ -58,13 +58,18 @@ std::vector<Formation*> Formations() {
     return manager ? manager->Formations() : std::vector<Formation*>{};
 }
 
-void FillTeamManagement(PreMatchTeamManagementSubMenu& menu, const GameData& data) {
+enum class Tab { Formation, Squad, Tactics };
+
+void FillTeamManagement(PreMatchTeamManagementSubMenu& menu, const GameData& data, Tab tab = Tab::Squad) {
     for (auto [widget, team] : {std::pair{menu.CpuTeamManagementWidget(), &Team(data, 1)},
                                 std::pair{menu.UserTeamManagementWidget(), &Team(data, 0)}}) {
         widget->DisableChildren();
         widget->Init(*team, Formations(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
-        widget->TglSquad()->SetIsOnWithoutNotify(true);
-        widget->SquadRoot()->SetActive(true);
+        const auto [toggle, panel] = tab == Tab::Formation ? std::pair{widget->TglFormation(), widget->FormationRoot()}
+                                     : tab == Tab::Tactics ? std::pair{widget->TglTactics(), widget->TacticsRoot()}
+                                                           : std::pair{widget->TglSquad(), widget->SquadRoot()};
+        toggle->SetIsOnWithoutNotify(true);
+        panel->SetActive(true);
     }
     menu.Show();
 }
@@ -83,7 +88,7 @@ MatchInPlayMainMenu& InPlay(GraphicsManager& g) {
     return inPlay;
 }
 
-const std::array<GalleryScreen, 16> kScreens{{
+const std::array<GalleryScreen, 18> kScreens{{
     {"init", [](GraphicsManager& g, const GameData&) {
          Show(g, {MenuKey::Background, MenuKey::Init});
          g.InitMainMenu()->DisableAll();
@@ -136,6 +141,16 @@ const std::array<GalleryScreen, 16> kScreens{{
          Heading(g, "heading.teamManagement", false);
          FillTeamManagement(menu, data);
      }},
+    {"formations", [](GraphicsManager& g, const GameData& data) {
+         PreMatchTeamManagementSubMenu& menu = *PreMatch(g).PreMatchTeamManagementSubMenu();
+         Heading(g, "heading.teamManagement", false);
+         FillTeamManagement(menu, data, Tab::Formation);
+     }},
+    {"tactics", [](GraphicsManager& g, const GameData& data) {
+         PreMatchTeamManagementSubMenu& menu = *PreMatch(g).PreMatchTeamManagementSubMenu();
+         Heading(g, "heading.teamManagement", false);
+         FillTeamManagement(menu, data, Tab::Tactics);
+     }},
     {"exit", [](GraphicsManager& g, const GameData&) { Show(g, {MenuKey::Background, MenuKey::Exit}); }},
     {"matchLoading", [](GraphicsManager& g, const GameData&) {
          InitMenu& init = *GameOn(g, true).InitMenu();
@@ -181,7 +196,7 @@ const std::array<GalleryScreen, 16> kScreens{{
 
 } // namespace
 
-const std::array<GalleryScreen, 16>& GalleryScreens() { return kScreens; }
+const std::array<GalleryScreen, 18>& GalleryScreens() { return kScreens; }
 
 const GalleryScreen* FindGalleryScreen(std::string_view name) {
     for (const GalleryScreen& screen : kScreens)
