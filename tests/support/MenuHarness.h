@@ -25,6 +25,9 @@ class GraphicsManager;
 namespace menutest {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
+// Frames after a tap or key: the press is seen in the first, the release (the click) in the second, and
+// what the click built is laid out in the third.
+inline constexpr int kFramesAfterPress = 3;
 
 class MenuHarness {
 public:

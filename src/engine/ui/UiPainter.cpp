@@ -104,7 +104,8 @@ const UiPainter::SpriteTexture* UiPainter::Texture(const std::string& sprite) {
 void UiPainter::DrawOverlay(const Renderer&) {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const float scale = Layout::Scale(display.x, display.y);
-    for (const Widget* widget : Layout::ShownWidgets()) Draw(*widget, scale);
+    Layout::CollectShownWidgets(_shown);
+    for (const Widget* widget : _shown) Draw(*widget, scale);
 }
 
 void UiPainter::Draw(const Widget& widget, float scale) {
