@@ -41,6 +41,8 @@ public:
     const GameData& Data() const { return _data; }
     engine::ui::UiSystem& Ui() const { return *_ui; }
     engine::ScriptedInputSource& InputSource() { return _source; }
+    // The input system the ui reads, for a test that brings a source of its own.
+    engine::InputSystem& Input() const { return *_input; }
 
     // Shows one screen of the gallery (every screen the menus have), laid out.
     void Show(std::string_view screen);
