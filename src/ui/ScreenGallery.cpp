@@ -11,6 +11,7 @@
 #include "ui/InitMainMenu.h"
 #include "ui/MenuKey.h"
 #include "ui/MenuManager.h"
+#include "ui/MenuTexts.h"
 #include "ui/PrepareForMatchMainMenu.h"
 #include "ui/SettingsMainMenu.h"
 #include "ui/Strings.h"
@@ -97,7 +98,7 @@ const std::array<GalleryScreen, 18> kScreens{{
     {"home", [](GraphicsManager& g, const GameData&) { Show(g, {MenuKey::Background, MenuKey::Home}); }},
     {"settings", [](GraphicsManager& g, const GameData&) {
          Show(g, {MenuKey::Background, MenuKey::Settings, MenuKey::Utility});
-         Heading(g, "heading.settings", false);
+         Heading(g, texts::kHeadingSettings, false);
          g.SettingsMainMenu()->btnHalfLengthFiveMins->SetIsOnWithoutNotify(true);
          g.SettingsMainMenu()->btnDifficultyNormal->SetIsOnWithoutNotify(true);
          g.SettingsMainMenu()->SliderMusicVolume()->SetValueWithoutNotify(0.7f);
@@ -106,14 +107,14 @@ const std::array<GalleryScreen, 18> kScreens{{
      }},
     {"selectTeams", [](GraphicsManager& g, const GameData& data) {
          SelectTeamsSubMenu& teams = *Prepare(g).SelectTeamSubMenu();
-         Heading(g, "heading.selectTeams", true);
+         Heading(g, texts::kHeadingSelectTeams, true);
          FillTeamPanel(teams.cpuControlledTeamInfo, Team(data, 1));
          FillTeamPanel(teams.userControlledTeamInfo, Team(data, 0));
          teams.Show();
      }},
     {"selectKits", [](GraphicsManager& g, const GameData& data) {
          SelectTeamsSubMenu& kits = *Prepare(g).SelectKitsSubMenu();
-         Heading(g, "heading.selectKits", true);
+         Heading(g, texts::kHeadingSelectKits, true);
          for (auto [info, team, kit] : {std::tuple{&kits.cpuControlledTeamInfo, &Team(data, 1), 1},
                                         std::tuple{&kits.userControlledTeamInfo, &Team(data, 0), 0}}) {
              FillTeamPanel(*info, *team);
@@ -125,30 +126,30 @@ const std::array<GalleryScreen, 18> kScreens{{
      }},
     {"matchInfo", [](GraphicsManager& g, const GameData& data) {
          PreMatchMatchInfoSubMenu& info = *PreMatch(g).PreMatchMatchInfoSubMenu();
-         Heading(g, "heading.preMatch", true);
+         Heading(g, texts::kHeadingPreMatch, true);
          info.Init("5", "Normal", Team(data, 1), Team(data, 0));
          info.Show();
      }},
     {"matchSettings", [](GraphicsManager& g, const GameData&) {
          PreMatchMatchSettingsSubMenu& settings = *PreMatch(g).PreMatchMatchSettingsSubMenu();
-         Heading(g, "heading.matchSettings", false);
+         Heading(g, texts::kHeadingMatchSettings, false);
          settings.DifficultySettings().BtnSecond()->SetIsOnWithoutNotify(true);
          settings.HalfLengthSettings().BtnThird()->SetIsOnWithoutNotify(true);
          settings.Show();
      }},
     {"teamManagement", [](GraphicsManager& g, const GameData& data) {
          PreMatchTeamManagementSubMenu& menu = *PreMatch(g).PreMatchTeamManagementSubMenu();
-         Heading(g, "heading.teamManagement", false);
+         Heading(g, texts::kHeadingTeamManagement, false);
          FillTeamManagement(menu, data);
      }},
     {"formations", [](GraphicsManager& g, const GameData& data) {
          PreMatchTeamManagementSubMenu& menu = *PreMatch(g).PreMatchTeamManagementSubMenu();
-         Heading(g, "heading.teamManagement", false);
+         Heading(g, texts::kHeadingTeamManagement, false);
          FillTeamManagement(menu, data, Tab::Formation);
      }},
     {"tactics", [](GraphicsManager& g, const GameData& data) {
          PreMatchTeamManagementSubMenu& menu = *PreMatch(g).PreMatchTeamManagementSubMenu();
-         Heading(g, "heading.teamManagement", false);
+         Heading(g, texts::kHeadingTeamManagement, false);
          FillTeamManagement(menu, data, Tab::Tactics);
      }},
     {"exit", [](GraphicsManager& g, const GameData&) { Show(g, {MenuKey::Background, MenuKey::Exit}); }},
@@ -187,7 +188,7 @@ const std::array<GalleryScreen, 18> kScreens{{
     {"halfTimeTeamManagement", [](GraphicsManager& g, const GameData& data) {
          HalfTimeMainMenu& half = *GameOn(g, false).HalfTimeMainMenu();
          g.MenuManager()->EnableMenu(ToKey(MenuKey::Utility));
-         Heading(g, "heading.teamManagement", false);
+         Heading(g, texts::kHeadingTeamManagement, false);
          half.DisableChildren();
          FillTeamManagement(*half.HalfTimeTeamManagementMenu(), data);
          half.Show();
