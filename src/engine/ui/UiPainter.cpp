@@ -102,8 +102,11 @@ const UiPainter::SpriteTexture* UiPainter::Texture(const std::string& sprite) {
 }
 
 void UiPainter::DrawOverlay(const Renderer&) {
+    // The same screen size the layout was worked out for.
+    const UiSystem* system = UiSystem::Current();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    const float scale = Layout::Scale(display.x, display.y);
+    const Vec2 screen = system ? system->ScreenSize() : Vec2{display.x, display.y};
+    const float scale = Layout::Scale(screen.x, screen.y);
     Layout::CollectShownWidgets(_shown);
     for (const Widget* widget : _shown) Draw(*widget, scale);
 }
