@@ -55,37 +55,48 @@ std::optional<ScriptPlayer> ScriptPlayer::Load(const std::string& path, std::str
 }
 
 std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, const std::string& label, std::string& error) {
+    // Each verb with the words it takes and what they must be.
+    struct Rule {
+        const char* name;
+        Verb verb;
+        std::size_t words;
+        const char* usage;
+    };
+    static constexpr Rule kRules[] = {
+        {"press", Verb::Press, 1, "press needs one widget id"},
+        {"key", Verb::Key, 1, "key needs one of Escape, Return, Enter, Space, Up, Down, Left, Right, Tab"},
+        {"tap", Verb::Tap, 2, "tap needs two whole numbers, x and y in pixels"},
+        {"frames", Verb::Frames, 1, "frames needs a whole number from 1 to 1000000"},
+        {"capture", Verb::Capture, 1, "capture needs one file name"},
+        {"expect", Verb::Expect, 1, "expect needs one widget id"},
+    };
     ScriptPlayer player;
     player._label = label;
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::istringstream words(line);
+        std::string name;
+        if (!(words >> name) || name[0] == '#') continue;
         Command command;
         command.line = number;
-        if (!(words >> command.verb) || command.verb[0] == '#') continue;
         for (std::string word; words >> word;) command.words.push_back(word);
         const auto bad = [&](const std::string& problem) {
             error = label + ":" + std::to_string(number) + ": " + problem;
             return std::nullopt;
         };
-        const std::size_t n = command.words.size();
+        const Rule* rule = nullptr;
+        for (const Rule& candidate : kRules)
+            if (name == candidate.name) rule = &candidate;
+        if (!rule) return bad("no command '" + name + "' (press, key, tap, frames, capture, expect)");
+        command.verb = rule->verb;
         long value = 0;
-        if (command.verb == "press" || command.verb == "expect" || command.verb == "capture") {
-            if (n != 1) return bad(command.verb + " needs one word");
-        } else if (command.verb == "key") {
-            if (n != 1 || !KeyNames().contains(command.words[0]))
-                return bad("key needs one of Escape, Return, Enter, Space, Up, Down, Left, Right, Tab");
-        } else if (command.verb == "tap") {
-            long y = 0;
-            if (n != 2 || !WholeNumber(command.words[0], 0, 100000, value) || !WholeNumber(command.words[1], 0, 100000, y))
-                return bad("tap needs two whole numbers, x and y in pixels");
-        } else if (command.verb == "frames") {
-            if (n != 1 || !WholeNumber(command.words[0], 1, 1000000, value))
-                return bad("frames needs a whole number from 1 to 1000000");
-        } else {
-            return bad("no command '" + command.verb + "' (press, key, tap, frames, capture, expect)");
-        }
+        bool fits = command.words.size() == rule->words;
+        if (fits && rule->verb == Verb::Key) fits = KeyNames().contains(command.words[0]);
+        if (fits && rule->verb == Verb::Tap)
+            fits = WholeNumber(command.words[0], 0, 100000, value) && WholeNumber(command.words[1], 0, 100000, value);
+        if (fits && rule->verb == Verb::Frames) fits = WholeNumber(command.words[0], 1, 1000000, value);
+        if (!fits) return bad(rule->usage);
         player._commands.push_back(std::move(command));
     }
     return player;
@@ -96,46 +107,44 @@ std::optional<int> ScriptPlayer::Fail(const Command& command, const std::string&
     return kScriptFailed;
 }
 
+void ScriptPlayer::TapAt(engine::Vec2 point, engine::Vec2 screen) {
+    // The input system counts from the bottom-left corner.
+    _source.SetMousePosition({point.x, screen.y - point.y});
+    _source.HoldMouseButton(0);
+    _source.ReleaseMouseButton(0);
+    _waitFrames = kFramesAfterPress;
+}
+
 std::optional<int> ScriptPlayer::AfterFrame(engine::Vec2 screen, const Capture& capture) {
     if (_waitFrames > 0 && --_waitFrames > 0) return std::nullopt;
     while (_next < _commands.size()) {
         const Command& command = _commands[_next++];
-        const std::string& word = command.words.empty() ? command.verb : command.words[0];
-        if (command.verb == "press") {
+        const std::string& word = command.words[0];
+        switch (command.verb) {
+        case Verb::Press: {
             engine::ui::Widget* widget = ShownWidget(word);
             if (!widget || !widget->Rect()) return Fail(command, "no widget '" + word + "' is shown");
-            const engine::Vec2 centre = widget->Rect()->ScreenRect().Centre();
-            // The input system counts from the bottom-left corner.
-            _source.SetMousePosition({centre.x, screen.y - centre.y});
-            _source.HoldMouseButton(0);
-            _source.ReleaseMouseButton(0);
-            _waitFrames = kFramesAfterPress;
+            TapAt(widget->Rect()->ScreenRect().Centre(), screen);
             return std::nullopt;
         }
-        if (command.verb == "tap") {
-            _source.SetMousePosition({std::stof(command.words[0]), screen.y - std::stof(command.words[1])});
-            _source.HoldMouseButton(0);
-            _source.ReleaseMouseButton(0);
-            _waitFrames = kFramesAfterPress;
+        case Verb::Tap:
+            TapAt({std::stof(command.words[0]), std::stof(command.words[1])}, screen);
             return std::nullopt;
-        }
-        if (command.verb == "key") {
+        case Verb::Key:
             _source.TapKey(KeyNames().at(word));
             _waitFrames = kFramesAfterPress;
             return std::nullopt;
-        }
-        if (command.verb == "frames") {
+        case Verb::Frames:
             _waitFrames = std::stoi(word);
             return std::nullopt;
-        }
-        if (command.verb == "capture") {
+        case Verb::Capture: {
             std::string error;
             if (!capture(word, error)) return Fail(command, error);
-            continue;
+            break;
         }
-        if (command.verb == "expect") {
+        case Verb::Expect:
             if (!ShownWidget(word)) return Fail(command, "expected widget '" + word + "' is not shown");
-            continue;
+            break;
         }
     }
     return 0;

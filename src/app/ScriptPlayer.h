@@ -25,9 +25,11 @@ public:
     // Frames after a tap or key for the ui to see the press and release and the game to react.
     static constexpr int kFramesAfterPress = 3;
 
+    enum class Verb { Press, Key, Tap, Frames, Capture, Expect };
+
     struct Command {
         int line = 0;
-        std::string verb;
+        Verb verb = Verb::Frames;
         std::vector<std::string> words;
     };
 
@@ -36,6 +38,7 @@ public:
     static std::optional<ScriptPlayer> Parse(const std::string& text, const std::string& label, std::string& error);
 
     engine::ScriptedInputSource& Source() { return _source; }
+    const std::vector<Command>& Commands() const { return _commands; }
 
     // Called after every frame with the screen's size in pixels and a way to write the last frame to a
     // file. Returns the exit code once the script is over (0) or has failed (3, with the reason on
@@ -45,6 +48,7 @@ public:
 
 private:
     std::optional<int> Fail(const Command& command, const std::string& problem) const;
+    void TapAt(engine::Vec2 point, engine::Vec2 screen);
 
     std::string _label;
     std::vector<Command> _commands;

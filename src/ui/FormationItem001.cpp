@@ -9,6 +9,7 @@ void FormationItem001::Init(bool isOn, const std::string& formationId, const std
     _itemToggle->SetIsOnWithoutNotify(isOn);
     if (!onClick) return;
     _itemToggle->onValueChanged.AddListener([this, onClick = std::move(onClick)](bool on) {
-        if (on) onClick(_formationId->text);
+        // A copy: the handler usually fills the list again, which takes this item away.
+        if (on) onClick(std::string(_formationId->text));
     });
 }

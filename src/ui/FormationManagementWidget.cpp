@@ -26,8 +26,9 @@ std::vector<FormationItem001*> FormationManagementWidget::Items() const {
 
 void FormationManagementWidget::Init(const TeamDto& teamData, const std::vector<Formation*>& formations,
                                      FormationItem001::Handler onClick) {
-    // The old items go at once, so that a list filled twice in one frame holds one item per formation.
-    for (FormationItem001* item : Items()) engine::DestroyImmediate(&item->gameObject());
+    // The old items go at the end of the frame; until then the lists pass them by, so a list filled
+    // twice in one frame still holds one item per formation.
+    for (FormationItem001* item : Items()) engine::Destroy(&item->gameObject());
     for (Formation* formation : formations) {
         FormationItem001* item = _formationItemPrefab(&_formationsRoot->transform());
         const bool isOn = formation->FormationType() == teamData.FormationType();

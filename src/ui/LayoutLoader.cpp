@@ -209,7 +209,8 @@ engine::GameObject* LayoutLoader::BuildNode(const nlohmann::json& json, const st
     case Kind::Slider: widget = object->AddComponent<engine::ui::Slider>(); break;
     }
     if (widget) {
-        widget->id = path;
+        // A widget the layout does not name has no id: nothing finds it, and no two ids repeat.
+        widget->id = localId.empty() ? std::string() : path;
         if (node.Has("style")) widget->style = node["style"].NonEmptyString();
         if (node.Has("cancel")) widget->cancel = node["cancel"].Bool();
         if (node.Has("focusable")) widget->focusable = node["focusable"].Bool();

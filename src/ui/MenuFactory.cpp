@@ -43,9 +43,17 @@ T* SubMenu(const BuiltLayout& layout, const std::string& path) {
     return menu;
 }
 
-// Stacks list items from the top of their list, each `height` points tall.
+// How many items a list holds that are not on their way out (a refreshed list replaces its items,
+// and the old ones go at the end of the frame).
+int LiveChildren(const engine::Transform& list) {
+    int live = 0;
+    for (const engine::Transform* child : list.children()) live += !child->gameObject().destroyPending();
+    return live;
+}
+
+// Stacks a new list item under the live ones, each `height` points tall.
 void PlaceInList(engine::GameObject& item, float height) {
-    const int index = item.transform().GetSiblingIndex();
+    const int index = LiveChildren(*item.transform().parent()) - 1;
     auto* rect = item.GetComponent<engine::ui::RectTransform>();
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 0};
@@ -113,7 +121,7 @@ public:
         auto loader = _loader;
         const float height = loader->FragmentHeight("formationItem");
         return [loader, height, paths = _paths](engine::Transform* parent) {
-            const std::string id = "item" + std::to_string(parent->childCount());
+            const std::string id = "item" + std::to_string(LiveChildren(*parent));
             BuiltLayout l = loader->BuildFragment("formationItem", id, ListPath(*paths, parent), parent);
             PlaceInList(*l.root, height);
             auto* item = l.root->AddComponent<FormationItem001>();
@@ -129,7 +137,7 @@ public:
         auto loader = _loader;
         const float height = loader->FragmentHeight("playerRow");
         return [loader, height, paths = _paths](engine::Transform* parent) {
-            const std::string id = "player" + std::to_string(parent->childCount());
+            const std::string id = "player" + std::to_string(LiveChildren(*parent));
             BuiltLayout l = loader->BuildFragment("playerRow", id, ListPath(*paths, parent), parent);
             PlaceInList(*l.root, height);
             auto* item = l.root->AddComponent<PlayerItem002>();

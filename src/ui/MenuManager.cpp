@@ -45,9 +45,16 @@ int MenuManager::AddPanel() {
     const auto used = [this](int key) {
         return std::any_of(listMenus.begin(), listMenus.end(), [key](const Menu& m) { return m.key == key; });
     };
+    // Drawing keys at random would never end once every key is taken.
+    int free = 0;
+    for (int key = kFirstPanelKey; key <= kLastPanelKey; ++key) free += !used(key);
+    if (free == 0) {
+        engine::Debug::LogWarning("cannot add a menu: every key from 1 to 999 is taken");
+        return 0;
+    }
     int key = 0;
     do {
-        key = engine::Random::Range(1, 1000);
+        key = engine::Random::Range(kFirstPanelKey, kLastPanelKey + 1);
     } while (used(key));
     listMenus.emplace_back(key);
     return key;

@@ -24,6 +24,8 @@ public:
     void DisableAllMenus();
     // The menu's root, or null (with the error logged) for a key that is not in `menus`.
     engine::GameObject* GetMenu(int key) const;
-    // An editing aid: appends a menu under an unused random key from 1 to 999 and returns that key.
+    // An editing aid: appends a menu under an unused random key from 1 to 999 and returns that key;
+    // 0 (with a warning, and nothing added) when every one of those keys is taken.
     int AddPanel();
+    static constexpr int kFirstPanelKey = 1, kLastPanelKey = 999;
 };

@@ -11,6 +11,7 @@
 #include "ui/InitMainMenu.h"
 #include "ui/MenuKey.h"
 #include "ui/MenuManager.h"
+#include "ui/MenuTexts.h"
 #include "ui/PrepareForMatchMainMenu.h"
 #include "ui/SettingsMainMenu.h"
 #include "ui/Strings.h"
@@ -58,13 +59,18 @@ std::vector<Formation*> Formations() {
     return manager ? manager->Formations() : std::vector<Formation*>{};
 }
 
-void FillTeamManagement(PreMatchTeamManagementSubMenu& menu, const GameData& data) {
+enum class Tab { Formation, Squad, Tactics };
+
+void FillTeamManagement(PreMatchTeamManagementSubMenu& menu, const GameData& data, Tab tab = Tab::Squad) {
     for (auto [widget, team] : {std::pair{menu.CpuTeamManagementWidget(), &Team(data, 1)},
                                 std::pair{menu.UserTeamManagementWidget(), &Team(data, 0)}}) {
         widget->DisableChildren();
         widget->Init(*team, Formations(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
-        widget->TglSquad()->SetIsOnWithoutNotify(true);
-        widget->SquadRoot()->SetActive(true);
+        const auto [toggle, panel] = tab == Tab::Formation ? std::pair{widget->TglFormation(), widget->FormationRoot()}
+                                     : tab == Tab::Tactics ? std::pair{widget->TglTactics(), widget->TacticsRoot()}
+                                                           : std::pair{widget->TglSquad(), widget->SquadRoot()};
+        toggle->SetIsOnWithoutNotify(true);
+        panel->SetActive(true);
     }
     menu.Show();
 }
@@ -83,7 +89,7 @@ MatchInPlayMainMenu& InPlay(GraphicsManager& g) {
     return inPlay;
 }
 
-const std::array<GalleryScreen, 16> kScreens{{
+const std::array<GalleryScreen, 18> kScreens{{
     {"init", [](GraphicsManager& g, const GameData&) {
          Show(g, {MenuKey::Background, MenuKey::Init});
          g.InitMainMenu()->DisableAll();
@@ -92,7 +98,7 @@ const std::array<GalleryScreen, 16> kScreens{{
     {"home", [](GraphicsManager& g, const GameData&) { Show(g, {MenuKey::Background, MenuKey::Home}); }},
     {"settings", [](GraphicsManager& g, const GameData&) {
          Show(g, {MenuKey::Background, MenuKey::Settings, MenuKey::Utility});
-         Heading(g, "heading.settings", false);
+         Heading(g, texts::kHeadingSettings, false);
          g.SettingsMainMenu()->btnHalfLengthFiveMins->SetIsOnWithoutNotify(true);
          g.SettingsMainMenu()->btnDifficultyNormal->SetIsOnWithoutNotify(true);
          g.SettingsMainMenu()->SliderMusicVolume()->SetValueWithoutNotify(0.7f);
@@ -101,14 +107,14 @@ const std::array<GalleryScreen, 16> kScreens{{
      }},
     {"selectTeams", [](GraphicsManager& g, const GameData& data) {
          SelectTeamsSubMenu& teams = *Prepare(g).SelectTeamSubMenu();
-         Heading(g, "heading.selectTeams", true);
+         Heading(g, texts::kHeadingSelectTeams, true);
          FillTeamPanel(teams.cpuControlledTeamInfo, Team(data, 1));
          FillTeamPanel(teams.userControlledTeamInfo, Team(data, 0));
          teams.Show();
      }},
     {"selectKits", [](GraphicsManager& g, const GameData& data) {
          SelectTeamsSubMenu& kits = *Prepare(g).SelectKitsSubMenu();
-         Heading(g, "heading.selectKits", true);
+         Heading(g, texts::kHeadingSelectKits, true);
          for (auto [info, team, kit] : {std::tuple{&kits.cpuControlledTeamInfo, &Team(data, 1), 1},
                                         std::tuple{&kits.userControlledTeamInfo, &Team(data, 0), 0}}) {
              FillTeamPanel(*info, *team);
@@ -120,21 +126,31 @@ const std::array<GalleryScreen, 16> kScreens{{
      }},
     {"matchInfo", [](GraphicsManager& g, const GameData& data) {
          PreMatchMatchInfoSubMenu& info = *PreMatch(g).PreMatchMatchInfoSubMenu();
-         Heading(g, "heading.preMatch", true);
+         Heading(g, texts::kHeadingPreMatch, true);
          info.Init("5", "Normal", Team(data, 1), Team(data, 0));
          info.Show();
      }},
     {"matchSettings", [](GraphicsManager& g, const GameData&) {
          PreMatchMatchSettingsSubMenu& settings = *PreMatch(g).PreMatchMatchSettingsSubMenu();
-         Heading(g, "heading.matchSettings", false);
+         Heading(g, texts::kHeadingMatchSettings, false);
          settings.DifficultySettings().BtnSecond()->SetIsOnWithoutNotify(true);
          settings.HalfLengthSettings().BtnThird()->SetIsOnWithoutNotify(true);
          settings.Show();
      }},
     {"teamManagement", [](GraphicsManager& g, const GameData& data) {
          PreMatchTeamManagementSubMenu& menu = *PreMatch(g).PreMatchTeamManagementSubMenu();
-         Heading(g, "heading.teamManagement", false);
+         Heading(g, texts::kHeadingTeamManagement, false);
          FillTeamManagement(menu, data);
+     }},
+    {"formations", [](GraphicsManager& g, const GameData& data) {
+         PreMatchTeamManagementSubMenu& menu = *PreMatch(g).PreMatchTeamManagementSubMenu();
+         Heading(g, texts::kHeadingTeamManagement, false);
+         FillTeamManagement(menu, data, Tab::Formation);
+     }},
+    {"tactics", [](GraphicsManager& g, const GameData& data) {
+         PreMatchTeamManagementSubMenu& menu = *PreMatch(g).PreMatchTeamManagementSubMenu();
+         Heading(g, texts::kHeadingTeamManagement, false);
+         FillTeamManagement(menu, data, Tab::Tactics);
      }},
     {"exit", [](GraphicsManager& g, const GameData&) { Show(g, {MenuKey::Background, MenuKey::Exit}); }},
     {"matchLoading", [](GraphicsManager& g, const GameData&) {
@@ -172,7 +188,7 @@ const std::array<GalleryScreen, 16> kScreens{{
     {"halfTimeTeamManagement", [](GraphicsManager& g, const GameData& data) {
          HalfTimeMainMenu& half = *GameOn(g, false).HalfTimeMainMenu();
          g.MenuManager()->EnableMenu(ToKey(MenuKey::Utility));
-         Heading(g, "heading.teamManagement", false);
+         Heading(g, texts::kHeadingTeamManagement, false);
          half.DisableChildren();
          FillTeamManagement(*half.HalfTimeTeamManagementMenu(), data);
          half.Show();
@@ -181,7 +197,7 @@ const std::array<GalleryScreen, 16> kScreens{{
 
 } // namespace
 
-const std::array<GalleryScreen, 16>& GalleryScreens() { return kScreens; }
+const std::array<GalleryScreen, 18>& GalleryScreens() { return kScreens; }
 
 const GalleryScreen* FindGalleryScreen(std::string_view name) {
     for (const GalleryScreen& screen : kScreens)

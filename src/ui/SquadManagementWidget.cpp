@@ -34,8 +34,8 @@ void SquadManagementWidget::InitSwapButton(std::function<void()> onClickSwapButt
 }
 
 void SquadManagementWidget::InitSquadPlayersList(const TeamDto& teamData) {
-    for (PlayerItem002* item : LiveItems(_firstElevenRoot)) engine::DestroyImmediate(&item->gameObject());
-    for (PlayerItem002* item : LiveItems(_substitutesRoot)) engine::DestroyImmediate(&item->gameObject());
+    for (PlayerItem002* item : LiveItems(_firstElevenRoot)) engine::Destroy(&item->gameObject());
+    for (PlayerItem002* item : LiveItems(_substitutesRoot)) engine::Destroy(&item->gameObject());
     const auto& players = teamData.Players();
     for (std::size_t i = 0; i < players.size(); ++i) {
         if (!players[i]) continue;

@@ -76,12 +76,12 @@ void MenuHarness::Tap(engine::Vec2 point) {
     _source.SetMousePosition({point.x, _ui->ScreenSize().y - point.y});
     _source.HoldMouseButton(0);
     _source.ReleaseMouseButton(0);
-    Step(2);
+    Step(kFramesAfterPress);
 }
 
 void MenuHarness::PressKey(engine::KeyCode key) {
     _source.TapKey(key);
-    Step(2);
+    Step(kFramesAfterPress);
 }
 
 } // namespace menutest

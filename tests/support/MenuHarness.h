@@ -25,6 +25,9 @@ class GraphicsManager;
 namespace menutest {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
+// Frames after a tap or key: the press is seen in the first, the release (the click) in the second, and
+// what the click built is laid out in the third.
+inline constexpr int kFramesAfterPress = 3;
 
 class MenuHarness {
 public:
@@ -38,6 +41,8 @@ public:
     const GameData& Data() const { return _data; }
     engine::ui::UiSystem& Ui() const { return *_ui; }
     engine::ScriptedInputSource& InputSource() { return _source; }
+    // The input system the ui reads, for a test that brings a source of its own.
+    engine::InputSystem& Input() const { return *_input; }
 
     // Shows one screen of the gallery (every screen the menus have), laid out.
     void Show(std::string_view screen);

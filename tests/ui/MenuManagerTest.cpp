@@ -68,4 +68,16 @@ TEST_F(MenuManagerTest, AnAddedPanelTakesAKeyNoListedMenuUses) {
     EXPECT_EQ(uses, 1);
 }
 
+TEST_F(MenuManagerTest, AddingAPanelWhenEveryKeyIsTakenAddsNothingInsteadOfSearchingForever) {
+    for (int key = MenuManager::kFirstPanelKey; key <= MenuManager::kLastPanelKey; ++key)
+        manager().listMenus.emplace_back(key);
+    const std::size_t before = manager().listMenus.size();
+    std::vector<std::string> warned;
+    const auto previous = engine::Debug::SetSink([&](engine::LogKind, const std::string& m) { warned.push_back(m); });
+    EXPECT_EQ(manager().AddPanel(), 0);
+    engine::Debug::SetSink(previous);
+    EXPECT_EQ(manager().listMenus.size(), before);
+    EXPECT_EQ(warned.size(), 1u);
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include "ui/GraphicsManager.h"
 #include "ui/MenuKey.h"
 #include "ui/MenuManager.h"
+#include "ui/MenuTexts.h"
+#include "ui/Strings.h"
 #include "ui/PrepareForMatchMainMenu.h"
 #include "ui/UtilityMainMenu.h"
 
@@ -88,6 +90,21 @@ TEST_F(MenuOperationsTest, ClearingTheGameOnMenusHidesEverySubMenu) {
     gameOn.MatchPausedMenu()->DisableChildren();
     EXPECT_FALSE(gameOn.MatchPausedMenu()->MatchPausedInfoMenu()->IsShown());
     EXPECT_FALSE(gameOn.MatchPausedMenu()->TeamManagementMenu()->IsShown());
+}
+
+} // namespace
+
+namespace {
+
+TEST(MenuTextsTest, EveryKeyTheStatesHandInIsInTheStringsTable) {
+    menutest::MenuHarness harness; // loads the shipped strings
+    for (const char* key : {ui::texts::kHeadingSettings, ui::texts::kHeadingSelectTeams, ui::texts::kHeadingSelectKits,
+                            ui::texts::kHeadingPreMatch, ui::texts::kHeadingMatchSettings,
+                            ui::texts::kHeadingTeamManagement, ui::texts::kMatchDayPaused, ui::texts::kMatchDayHalfTime,
+                            ui::texts::kMatchDayFullTime, ui::texts::kMatchDayNormalTimeOver,
+                            ui::texts::kMatchDayExtraTime})
+        EXPECT_TRUE(ui::Strings::Has(key)) << key;
+    EXPECT_EQ(ui::Strings::Get(ui::texts::kHeadingSelectTeams), "Select Teams");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,32 @@ TEST_F(TeamManagementTest, PickingAFormationByTapPassesItsTypeName) {
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked[0], items[1]->FormationId()->text);
     EXPECT_EQ(ItemsOn(user().FormationManagementWidget()->Items()), 1);
+}
+
+TEST_F(TeamManagementTest, AHandlerThatRefillsTheCardAsItsStateDoesLeavesOneItemPerFormation) {
+    std::vector<std::string> picked;
+    std::function<void(const std::string&)> pick = [&](const std::string& id) {
+        picked.push_back(id);
+        userTeam().SetFormationType(*EnumFromName<FormationTypeEnum>(id));
+        user().Init(userTeam(), formations(), pick, {}, {}, {}, {}, {}, {}, {}, {}, {});
+        // The id is still readable after the list it came from was refilled.
+        picked.push_back(id);
+    };
+    user().Init(userTeam(), formations(), pick, {}, {}, {}, {}, {}, {}, {}, {}, {});
+    user().FormationRoot()->SetActive(true);
+    harness.Step();
+    for (const char* id : {"item2", "item3"}) {
+        harness.Press("prepare/preMatch/teamManagement/user/formation/items/" + std::string(id) + "/toggle");
+        const std::vector<FormationItem001*> items = user().FormationManagementWidget()->Items();
+        ASSERT_EQ(items.size(), 4u);
+        EXPECT_EQ(ItemsOn(items), 1);
+    }
+    ASSERT_EQ(picked.size(), 4u);
+    EXPECT_EQ(picked[0], "FourThreeThree");
+    EXPECT_EQ(picked[1], "FourThreeThree");
+    EXPECT_EQ(picked[2], "FourOneTwoOneTwo");
+    EXPECT_EQ(userTeam().FormationType(), FormationTypeEnum::FourOneTwoOneTwo);
+    EXPECT_EQ(user().FormationManagementWidget()->CurrFormationNameText()->text, "4-1-2-1-2");
 }
 
 TEST_F(TeamManagementTest, TheUsersTabsAndTacticButtonsCallTheirHandlers) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -94,6 +95,28 @@ TEST_F(MenuScriptTest, AScriptWithAnUnknownCommandIsRefusedBeforeItStarts) {
     const GameRun run = Play("home", "frames 2\nclick home/kickOff\n");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.errors.find("script.txt:2: no command 'click'"), std::string::npos) << run.errors;
+}
+
+TEST_F(MenuScriptTest, EachScreenOfTheGalleryDrawsAPictureOfItsOwn) {
+    const char* screens[] = {"home", "settings", "selectTeams", "matchInfo", "teamManagement", "exit"};
+    std::vector<engine::Image> pictures;
+    for (const char* screen : screens) {
+        const std::string file = std::string(screen) + ".png";
+        const GameRun run = Play(screen, "frames 2\ncapture " + (folder / file).string() + "\n");
+        ASSERT_EQ(run.exitCode, 0) << screen << ": " << run.errors;
+        pictures.push_back(Read(file));
+        ASSERT_FALSE(pictures.back().empty()) << screen;
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        for (std::size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_NE(pictures[i].pixels, pictures[j].pixels) << screens[i] << " looks like " << screens[j];
+}
+
+TEST_F(MenuScriptTest, AnUnknownScreenIsRefusedNamingTheOnesThereAre) {
+    const GameRun run = Play("hoem", "frames 1\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("there is no screen named 'hoem' (try init home settings"), std::string::npos)
+        << run.errors;
 }
 
 } // namespace

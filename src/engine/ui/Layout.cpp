@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widget.h"
@@ -38,21 +39,32 @@ void Collect(GameObject& object, std::vector<Widget*>& out) {
     for (Transform* child : object.transform().children()) Collect(child->gameObject(), out);
 }
 
-std::vector<Canvas*> ActiveCanvases() { return GameObject::FindObjectsOfType<Canvas>(); }
+// Calls `visit` with each active canvas's object, in creation order, without gathering them first.
+template <typename Visit>
+void ForEachActiveCanvas(Visit&& visit) {
+    SceneManager::ForEachObject([&](GameObject& object) {
+        if (object.destroyPending() || !object.activeInHierarchy()) return;
+        if (object.GetComponent<Canvas>()) visit(object);
+    });
+}
 
 } // namespace
 
 std::vector<Widget*> ShownWidgets() {
     std::vector<Widget*> widgets;
-    for (Canvas* canvas : ActiveCanvases())
-        if (canvas->gameObject().activeInHierarchy()) Collect(canvas->gameObject(), widgets);
+    CollectShownWidgets(widgets);
     return widgets;
+}
+
+void CollectShownWidgets(std::vector<Widget*>& out) {
+    out.clear();
+    ForEachActiveCanvas([&](GameObject& canvas) { Collect(canvas, out); });
 }
 
 void ApplyToCanvases(float screenWidth, float screenHeight) {
     const Rect screen{0, 0, screenWidth, screenHeight};
     const float scale = Scale(screenWidth, screenHeight);
-    for (Canvas* canvas : ActiveCanvases()) Apply(canvas->gameObject(), screen, scale);
+    ForEachActiveCanvas([&](GameObject& canvas) { Apply(canvas, screen, scale); });
 }
 
 } // namespace engine::ui::Layout

@@ -26,8 +26,10 @@ Rect Place(const Rect& parent, const RectTransform& transform, float scale);
 // object without one takes its parent's.
 void Apply(GameObject& root, const Rect& area, float scale);
 
-// The widgets under every active canvas that are shown, in drawing order (bottom first).
+// The widgets under every active canvas that are shown, in drawing order (bottom first). The second
+// form refills `out`, so a caller that keeps it allocates nothing once it has grown.
 std::vector<Widget*> ShownWidgets();
+void CollectShownWidgets(std::vector<Widget*>& out);
 // Lays out every active canvas over a screen of that size.
 void ApplyToCanvases(float screenWidth, float screenHeight);
 

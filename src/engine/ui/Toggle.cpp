@@ -27,8 +27,10 @@ void ToggleGroup::Leave(Toggle* toggle) {
 }
 
 void ToggleGroup::SwitchOthersOff(Toggle* keep) {
-    for (Toggle* toggle : Toggles())
-        if (toggle != keep) toggle->SetIsOn(false);
+    // Weak references: a handler raised on the way may take other toggles of the group away.
+    const std::vector<Ref<Toggle>> members = _toggles;
+    for (const Ref<Toggle>& member : members)
+        if (Toggle* toggle = member.Get(); toggle && toggle != keep && !toggle->destroyPending()) toggle->SetIsOn(false);
 }
 
 Toggle::~Toggle() {

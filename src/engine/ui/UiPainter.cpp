@@ -48,7 +48,8 @@ void FillStyled(ImDrawList& list, const Rect& r, const WidgetStyle& style, const
         list.AddRect(b.min, b.max, ToImColor(style.outline, alpha), radius, 0, style.outlineWidth * scale);
 }
 
-// Draws `text` inside `r` with the theme's size, shrinking it until it fits the width.
+// Draws `text` inside `r` with the theme's size, shrunk to fit the width but never below a readable
+// share of it; what still does not fit is cut at the rectangle's edge.
 void DrawLabel(ImDrawList& list, const std::string& text, const Rect& r, TextSize size, TextAlign align,
                const Color& colour, float scale, float alpha) {
     if (text.empty()) return;
@@ -58,15 +59,18 @@ void DrawLabel(ImDrawList& list, const std::string& text, const Rect& r, TextSiz
     float pixels = theme.fontPixels[static_cast<std::size_t>(size)] * scale;
     const float room = std::max(r.width - 2.0f * theme.padding * scale, 1.0f);
     ImVec2 extent = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, text.c_str());
+    constexpr float kSmallestShare = 0.75f;
     if (extent.x > room) {
-        pixels *= room / extent.x;
+        pixels *= std::max(room / extent.x, kSmallestShare);
         extent = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, text.c_str());
     }
     float x = r.x + (r.width - extent.x) * 0.5f;
     if (align == TextAlign::Left) x = r.x + theme.padding * scale;
     if (align == TextAlign::Right) x = r.Right() - theme.padding * scale - extent.x;
     const float y = r.y + (r.height - extent.y) * 0.5f;
-    list.AddText(font, pixels, ImVec2(x, y), ToImColor(colour, alpha), text.c_str());
+    const ImVec4 clip(r.x, r.y, r.Right(), r.Bottom());
+    list.AddText(font, pixels, ImVec2(std::max(x, r.x), y), ToImColor(colour, alpha), text.c_str(), nullptr, 0.0f,
+                 &clip);
 }
 
 } // namespace
@@ -98,9 +102,13 @@ const UiPainter::SpriteTexture* UiPainter::Texture(const std::string& sprite) {
 }
 
 void UiPainter::DrawOverlay(const Renderer&) {
+    // The same screen size the layout was worked out for.
+    const UiSystem* system = UiSystem::Current();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    const float scale = Layout::Scale(display.x, display.y);
-    for (const Widget* widget : Layout::ShownWidgets()) Draw(*widget, scale);
+    const Vec2 screen = system ? system->ScreenSize() : Vec2{display.x, display.y};
+    const float scale = Layout::Scale(screen.x, screen.y);
+    Layout::CollectShownWidgets(_shown);
+    for (const Widget* widget : _shown) Draw(*widget, scale);
 }
 
 void UiPainter::Draw(const Widget& widget, float scale) {

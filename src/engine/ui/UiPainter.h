@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/SceneDrawer.h"
 
@@ -32,6 +33,7 @@ private:
     void Draw(const Widget& widget, float scale);
 
     std::unordered_map<std::string, SpriteTexture> _textures;
+    std::vector<Widget*> _shown; // kept between frames so drawing allocates nothing
 };
 
 } // namespace engine::ui

@@ -60,11 +60,13 @@ void UiSystem::SampleInput() {
     Layout::ApplyToCanvases(_screen.x, _screen.y);
     HandlePointer();
     HandleNavigation();
+    // Again, so whatever a press built or showed has its place before anything reads it.
+    Layout::ApplyToCanvases(_screen.x, _screen.y);
 }
 
-Widget* UiSystem::WidgetAt(Vec2 point) const {
-    const std::vector<Widget*> widgets = Layout::ShownWidgets();
-    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
+Widget* UiSystem::WidgetAt(Vec2 point) {
+    Layout::CollectShownWidgets(_shown);
+    for (auto it = _shown.rbegin(); it != _shown.rend(); ++it)
         if (Clickable(*it) && (*it)->IsUsable() && RectOf(**it).Contains(point)) return *it;
     return nullptr;
 }
@@ -98,8 +100,8 @@ void UiSystem::HandleNavigation() {
     if (Input::GetButtonDown(InputMapping::kUiSubmit))
         if (Widget* focused = _focused.Get(); focused && focused->IsUsable()) focused->Press();
     if (Input::GetButtonDown(InputMapping::kUiCancel)) {
-        const std::vector<Widget*> widgets = Layout::ShownWidgets();
-        for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
+        Layout::CollectShownWidgets(_shown);
+        for (auto it = _shown.rbegin(); it != _shown.rend(); ++it)
             if ((*it)->cancel && (*it)->IsUsable()) {
                 (*it)->Press();
                 break;

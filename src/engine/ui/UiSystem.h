@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Math.h"
@@ -27,7 +29,7 @@ public:
     void SampleInput() override;
 
     // The topmost shown, interactable button, toggle or slider under a point (pixels, top-left origin).
-    Widget* WidgetAt(Vec2 point) const;
+    Widget* WidgetAt(Vec2 point);
     Widget* Focused() const { return _focused.Get(); }
     void SetFocus(Widget* widget) { _focused = widget; }
     // The widget the pointer went down on and is still held over, for the painter.
@@ -42,6 +44,7 @@ private:
     void MoveFocus(Vec2 direction);
 
     Vec2 _screen{1280, 720};
+    std::vector<Widget*> _shown; // this frame's shown widgets, kept so a frame allocates nothing
     Ref<Widget> _pressed;
     Ref<Widget> _focused;
 };
