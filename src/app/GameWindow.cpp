@@ -195,7 +195,11 @@ int GameWindowSession::Run() {
         _matchDay = std::make_unique<GameWindowMatchDay>(_drawer->hud(), _options.spectate);
         _matchDay->StoreKitChoices(GameSetup::Data());
     }
-    engine::SceneManager::LoadSceneNow(sceneName);
+    // A screen preview shows the menus alone: the front end's flow would move them on.
+    if (!_options.screen.empty() && _options.scene.empty())
+        engine::SceneManager::CreateScene("ScreenPreview");
+    else
+        engine::SceneManager::LoadSceneNow(sceneName);
     if (!_options.screen.empty()) {
         std::string error;
         if (!OpenScreenPreview(_options.screen, error)) {

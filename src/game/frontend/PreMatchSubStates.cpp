@@ -7,6 +7,7 @@
 #include "fsm/IFSM.h"
 #include "game/GameManager.h"
 #include "game/frontend/FrontEnd.h"
+#include "ui/MenuTexts.h"
 #include "game/frontend/PrepareForMatchMainState.h"
 #include "game/frontend/TeamManagementScreen.h"
 #include "game/gameon/GameOnMainState.h"
@@ -61,7 +62,7 @@ void PreMatchMatchInfo::Enter() {
     IFSM* top = SuperMachine();
     IFSM* prepare = top->GetState<PrepareForMatchMainState>();
     manager.InitializeUtilityMenu(
-        true, true, Heading("heading.preMatch"),
+        true, true, Heading(ui::texts::kHeadingPreMatch),
         [owner = &manager, prepare] {
             owner->OnButtonClicked();
             prepare->ChangeState<SelectTeamsKits>();
@@ -107,7 +108,7 @@ void PreMatchMatchSettings::Enter() {
         NthToggle(menu.HalfLengthSettings(), n)->SetIsOnWithoutNotify(settings.HalfLength() == kHalfLengths[n]);
     }
     menu.ToggleIsRadarOn()->SetIsOnWithoutNotify(settings.IsRadarOn());
-    manager.InitializeUtilityMenu(true, false, Heading("heading.matchSettings"), BackTo(manager, Machine()), {});
+    manager.InitializeUtilityMenu(true, false, Heading(ui::texts::kHeadingMatchSettings), BackTo(manager, Machine()), {});
     menu.Show();
 }
 
@@ -119,7 +120,7 @@ void PreMatchMatchSettings::Exit() {
 void PreMatchTeamManagement::Enter() {
     BState::Enter();
     GameManager& manager = ManagerOf(*this);
-    manager.InitializeUtilityMenu(true, false, Heading("heading.teamManagement"), BackTo(manager, Machine()), {});
+    manager.InitializeUtilityMenu(true, false, Heading(ui::texts::kHeadingTeamManagement), BackTo(manager, Machine()), {});
     PreMatchTeamManagementSubMenu& screen = *PreMatchMenu().PreMatchTeamManagementSubMenu();
     TeamManagementScreen::Fill(screen, manager);
     screen.Show();

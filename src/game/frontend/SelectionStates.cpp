@@ -8,6 +8,7 @@
 #include "game/GameManager.h"
 #include "game/data/FormationManager.h"
 #include "game/frontend/FrontEnd.h"
+#include "ui/MenuTexts.h"
 #include "game/frontend/HomeMainState.h"
 #include "game/frontend/PreMatch.h"
 #include "ui/GraphicsManager.h"
@@ -69,7 +70,7 @@ void SelectTeams::Enter() {
     IFSM* top = SuperMachine();
     IFSM* prepare = Machine();
     manager.InitializeUtilityMenu(
-        true, true, Heading("heading.selectTeams"),
+        true, true, Heading(ui::texts::kHeadingSelectTeams),
         [owner = &manager, top] {
             owner->OnButtonClicked();
             top->ChangeState<HomeMainState>();
@@ -112,7 +113,7 @@ void SelectTeamsKits::Enter() {
     GameManager& manager = ManagerOf(*this);
     IFSM* prepare = Machine();
     manager.InitializeUtilityMenu(
-        true, true, Heading("heading.selectKits"),
+        true, true, Heading(ui::texts::kHeadingSelectKits),
         [owner = &manager, prepare] {
             owner->OnButtonClicked();
             prepare->ChangeState<SelectTeams>();

@@ -5,6 +5,7 @@
 #include "fsm/IFSM.h"
 #include "game/GameManager.h"
 #include "game/frontend/FrontEnd.h"
+#include "ui/MenuTexts.h"
 #include "match/management/SoundManager.h"
 #include "ui/GraphicsManager.h"
 #include "ui/SettingsMainMenu.h"
@@ -85,7 +86,7 @@ void SettingsMainState::Enter() {
         menu.ToggleSounds()->SetIsOnWithoutNotify(sound->IsSoundEnabled());
     }
     IFSM* top = SuperMachine();
-    manager.InitializeUtilityMenu(true, false, Heading("heading.settings"), [owner = &manager, top] {
+    manager.InitializeUtilityMenu(true, false, Heading(ui::texts::kHeadingSettings), [owner = &manager, top] {
         owner->OnButtonClicked();
         top->GoToPreviousState();
     }, {});

@@ -6,6 +6,7 @@
 #include "fsm/IFSM.h"
 #include "game/GameManager.h"
 #include "game/frontend/FrontEnd.h"
+#include "ui/MenuTexts.h"
 #include "game/frontend/TeamManagementScreen.h"
 #include "game/gameon/GameOnState.h"
 #include "game/gameon/MatchInPlayMainState.h"
@@ -77,7 +78,7 @@ void HalfTimeTeamManagementState::Enter() {
     BState::Enter();
     GameManager& manager = frontend::ManagerOf(*this);
     IFSM* halfTime = Machine();
-    manager.InitializeUtilityMenu(true, false, frontend::Heading("heading.teamManagement"), [owner = &manager, halfTime] {
+    manager.InitializeUtilityMenu(true, false, frontend::Heading(ui::texts::kHeadingTeamManagement), [owner = &manager, halfTime] {
         owner->OnButtonClicked();
         halfTime->ChangeState<ShowHalfTimeMenuState>();
     }, {});

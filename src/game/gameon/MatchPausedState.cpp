@@ -4,6 +4,7 @@
 #include "fsm/IFSM.h"
 #include "game/GameManager.h"
 #include "game/frontend/FrontEnd.h"
+#include "ui/MenuTexts.h"
 #include "game/frontend/TeamManagementScreen.h"
 #include "game/gameon/GameOnState.h"
 #include "game/gameon/MatchInPlayMainState.h"
@@ -83,7 +84,7 @@ void MatchTeamManagement::Enter() {
     BState::Enter();
     GameManager& manager = frontend::ManagerOf(*this);
     IFSM* paused = Machine();
-    manager.InitializeUtilityMenu(true, false, frontend::Heading("heading.teamManagement"), [owner = &manager, paused] {
+    manager.InitializeUtilityMenu(true, false, frontend::Heading(ui::texts::kHeadingTeamManagement), [owner = &manager, paused] {
         owner->OnButtonClicked();
         paused->GoToPreviousState();
     }, {});
