@@ -21,7 +21,9 @@
 #include "ui/HalfTimeMainMenu.h"
 #include "ui/HomeMainMenu.h"
 #include "ui/MatchInPlayMainMenu.h"
+#include "ui/MatchOverMenu.h"
 #include "ui/MatchPausedInfoMenu.h"
+#include "ui/NormalTimeOverMenu.h"
 #include "ui/MatchPausedMenu.h"
 #include "ui/MatchPlayMenu.h"
 #include "ui/PrepareForMatchMainMenu.h"
@@ -149,6 +151,32 @@ TEST_F(MatchDayFlowTest, HalfTimeStopsTheClockAndContinueStartsTheSecondHalf) {
     EXPECT_EQ(world.StatePath(), kInPlay);
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_EQ(MatchManager::Instance()->CurrentHalf, 2);
+}
+
+TEST_F(MatchDayFlowTest, AfterTheFinalWhistleQuitGoesBackHomeWithTheMatchGone) {
+    FrontEndWorld world(folder.path());
+    world.StartAtHome();
+    world.Manager().DefaultSettings()->MatchSettings()->SetHalfLength(3.0f);
+    GraphicsManager& g = world.Graphics();
+    world.Press(g.HomeMainMenu()->BtnKickOff());
+    for (int i = 0; i < 3; ++i) world.Press(g.UtilityMainMenu()->BtnContinue());
+    PlayUntil(world, kWaitingForTouch, 120);
+    world.Touch();
+    MatchInPlayMainMenu& inPlay = *g.GameOnMainMenu()->MatchInPlayMainMenu();
+    HalfTimeInfoMenu& halfTime = *g.GameOnMainMenu()->HalfTimeMainMenu()->HalfTimeInfoMenu();
+    // Half time and, with the scores level, the end of normal time are answered as a player would.
+    for (int frame = 0; frame < 60 * 60 * 12 && !inPlay.MatchOverMenu()->IsShown(); ++frame) {
+        world.Frames(1);
+        if (halfTime.IsShown()) world.Press(halfTime.BtnContinueToSecondHalf());
+        if (inPlay.NormalTimeOverMenu()->IsShown()) world.Press(inPlay.NormalTimeOverMenu()->BtnContinue());
+    }
+    ASSERT_TRUE(inPlay.MatchOverMenu()->IsShown());
+    EXPECT_FALSE(inPlay.MatchOverMenu()->TextInfo()->text.empty());
+    world.Press(inPlay.MatchOverMenu()->BtnQuit());
+    world.Frames(2);
+    EXPECT_EQ(world.StatePath(), "HomeMainState");
+    EXPECT_EQ(MatchManager::Instance(), nullptr);
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
 }
 
 } // namespace
