@@ -26,7 +26,7 @@ std::string HelpText() {
            "Brennicup: eleven-a-side football against the computer.\n"
            "\n"
            "Options:\n"
-           "  --scene NAME|INDEX   start in that scene (for example GameOnScene) instead of the entry screen\n"
+           "  --scene NAME|INDEX   start in that scene instead of the front end (see Scenes below)\n"
            "  --spectate           with --scene GameOnScene: both sides computer-controlled\n"
            "  --autoplay           with --scene Demo: the user's side of the shoot-out shoots by itself\n"
            "  --screenshot FILE    write a PNG of the window after --frames frames, then quit\n"
@@ -34,11 +34,19 @@ std::string HelpText() {
            "  --quality auto|light|full  rendering quality: light draws without antialiasing and\n"
            "                       anisotropic filtering; auto (the default) picks light for software\n"
            "                       renderers and full otherwise\n"
+           "  --script FILE        play a window-test script (press ID, key NAME, tap X Y, frames N,\n"
+           "                       capture FILE, expect ID), with fixed frame time and seed\n"
+           "  --screen NAME        show one menu screen (home, settings, selectTeams, matchInfo, ...)\n"
            "  --data-dir DIR       keep settings, preferences and caches in DIR\n"
            "  --tables DIR         read the data tables (teams, tactics, difficulties, formations, sounds,\n"
            "                       animator controllers) from DIR instead of the shipped data folder\n"
            "  --help               show this text\n"
            "  --version            show the version\n"
+           "\n"
+           "Scenes (name, build index):\n"
+           "  FrontEnd      4      the menus: settings, teams, kits, pre-match, then the match (the default)\n"
+           "  GameOnScene   7      a match straight away, the first two teams in their first kits\n"
+           "  Demo          8      the penalty shoot-out\n"
            "\n"
            "Simulate options (computer against computer, no window):\n"
            "  --seed N             random seed (default 1)\n"
@@ -116,6 +124,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             } else if (arg == "--screenshot") {
                 if (!needValue(value) || value.empty()) return fail("--screenshot needs a file name");
                 options.screenshotFile = value;
+            } else if (arg == "--script") {
+                if (!needValue(value) || value.empty()) return fail("--script needs a file name");
+                options.scriptFile = value;
+            } else if (arg == "--screen") {
+                if (!needValue(value) || value.empty()) return fail("--screen needs a screen name");
+                options.screen = value;
             } else if (arg == "--frames") {
                 long long n = 0;
                 if (!needValue(value) || !ParseInt(value, 1, 1000000, n))

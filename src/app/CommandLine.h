@@ -19,6 +19,8 @@ struct Options {
     std::string quality = "auto"; // --quality auto|light|full: the rendering quality
     std::string screenshotFile;   // --screenshot FILE
     int frames = 0;               // --frames N
+    std::string scriptFile;       // --script FILE: play a window-test script
+    std::string screen;           // --screen NAME: show one menu screen over the scene
     std::uint32_t seed = 1;       // simulate --seed N
     int matches = 1;              // simulate --matches N
     float halfLength = 5.0f;      // simulate --half-length 3|4|5; the game's own default setting

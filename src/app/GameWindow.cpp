@@ -8,16 +8,21 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "app/GameWindowMatchDay.h"
 #include "app/GameWindowShootOut.h"
+#include "app/ScreenPreview.h"
+#include "app/ScriptPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
+#include "engine/render/CaptureRequests.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -25,12 +30,16 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ImGuiLayer.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/UiSystem.h"
 #include "game/render/MatchDrawer.h"
 #include "game/render/PenaltyDrawer.h"
 #include "game/render/TouchControls.h"
+#include "scenes/FrontEndSceneBuilder.h"
 #include "scenes/GameSetup.h"
 #include "scenes/MatchSceneNames.h"
 #include "scenes/PenaltySceneLayout.h"
+#include "ui/MenuFactory.h"
 
 namespace app {
 
@@ -72,6 +81,7 @@ private:
     int Start(std::string& sceneName);
     void PumpEvents();
     int Finish();
+    bool Capture(const std::string& file, std::string& error);
 
     const Options& _options;
     std::unique_ptr<engine::Window> _window;
@@ -80,6 +90,8 @@ private:
     std::unique_ptr<engine::RenderSystem> _renderSystem;
     std::unique_ptr<MatchDrawer> _drawer;
     std::unique_ptr<PenaltyDrawer> _penaltyDrawer;
+    std::unique_ptr<engine::ui::UiPainter> _uiPainter;
+    std::optional<ScriptPlayer> _script;
     std::unique_ptr<engine::SdlInputSource> _input;
     std::unique_ptr<GameWindowMatchDay> _matchDay;
     std::unique_ptr<GameWindowShootOut> _shootOut;
@@ -89,6 +101,7 @@ private:
 
 GameWindowSession::~GameWindowSession() {
     if (_inputAdded) GameSetup::Input().RemoveSource(_input.get());
+    if (_script && _inputAdded) GameSetup::Input().RemoveSource(&_script->Source());
     _input.reset();
     _matchDay.reset();
     _shootOut.reset();
@@ -96,6 +109,7 @@ GameWindowSession::~GameWindowSession() {
     _renderSystem.reset();
     _drawer.reset();
     _penaltyDrawer.reset();
+    _uiPainter.reset();
     _overlay.reset();
     _renderer.reset();
     _window.reset();
@@ -137,6 +151,8 @@ int GameWindowSession::Start(std::string& sceneName) {
     }
     _renderer = std::make_unique<engine::Renderer>();
     _renderer->SetQuality(_window->quality());
+    // The theme first: the overlay's fonts take its sizes.
+    ui::LoadUiLooks();
     _overlay = std::make_unique<engine::ImGuiLayer>(*_window);
     _renderSystem = std::make_unique<engine::RenderSystem>(*_window, *_renderer, _overlay.get());
     const bool shootOut = sceneName == PenaltySceneLayout::SceneName;
@@ -147,16 +163,31 @@ int GameWindowSession::Start(std::string& sceneName) {
         _drawer = std::make_unique<MatchDrawer>(*_renderer);
         _renderSystem->AddDrawer(_drawer.get());
     }
+    // Last, so the menus lie over the match's own overlay.
+    _uiPainter = std::make_unique<engine::ui::UiPainter>();
+    _renderSystem->AddDrawer(_uiPainter.get());
     engine::Screen::SetSize(_window->width(), _window->height());
+    GameSetup::Ui().SetScreenSize(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
 
     _input = std::make_unique<engine::SdlInputSource>(_window->width(), _window->height());
     _input->OpenConnectedControllers();
     GameSetup::Input().AddSource(_input.get());
+    if (!_options.scriptFile.empty()) {
+        _script = ScriptPlayer::Load(_options.scriptFile, error);
+        if (!_script) {
+            std::fprintf(stderr, "brennicup: %s\n", error.c_str());
+            return 2;
+        }
+        // After the window's own source, so the script's pointer wins.
+        GameSetup::Input().AddSource(&_script->Source());
+    }
     _inputAdded = true;
     // Nobody to steer when the computer plays both sides; the shoot-out is aimed by touching the goal.
     if (!_options.spectate && _drawer) {
         _controls = TouchControls::Create(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
         _drawer->SetTouchControls(_controls);
+        // Through the front end the controls come up once the match is in play.
+        if (sceneName != MatchSceneNames::Scene) _controls->gameObject().SetActive(false);
     }
     return 0;
 }
@@ -168,6 +199,7 @@ void GameWindowSession::PumpEvents() {
         if (_window->HandleEvent(event)) {
             _input->SetScreenSize(_window->width(), _window->height());
             engine::Screen::SetSize(_window->width(), _window->height());
+            GameSetup::Ui().SetScreenSize(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
             if (_controls)
                 _controls->Layout(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
         }
@@ -185,13 +217,25 @@ int GameWindowSession::Run() {
         _matchDay->StoreKitChoices(GameSetup::Data());
     }
     if (_penaltyDrawer) _shootOut = std::make_unique<GameWindowShootOut>(_options.autoplay);
-    engine::SceneManager::LoadSceneNow(sceneName);
+    // A screen preview shows the menus alone: the front end's flow would move them on.
+    if (!_options.screen.empty() && _options.scene.empty())
+        engine::SceneManager::CreateScene("ScreenPreview");
+    else
+        engine::SceneManager::LoadSceneNow(sceneName);
+    if (!_options.screen.empty()) {
+        std::string error;
+        if (!OpenScreenPreview(_options.screen, error)) {
+            std::fprintf(stderr, "brennicup: %s\n", error.c_str());
+            return 2;
+        }
+    }
 
-    const bool capturing = !_options.screenshotFile.empty();
+    const bool capturing = !_options.screenshotFile.empty() || _script;
     if (capturing) PlayTheSameMatchEveryTime();
     auto last = std::chrono::steady_clock::now();
     int frames = 0;
-    while (!_window->closeRequested()) {
+    engine::Platform::ClearQuitRequest();
+    while (!_window->closeRequested() && !engine::Platform::QuitRequested()) {
         PumpEvents();
         if (_window->closeRequested()) break;
         const auto now = std::chrono::steady_clock::now();
@@ -210,17 +254,30 @@ int GameWindowSession::Run() {
         if (engine::ScreenCapture::HasPendingRequests())
             engine::ScreenCapture::ServeRequests(
                 engine::ScreenCapture::CaptureBackBuffer(_window->drawableWidth(), _window->drawableHeight()));
-        if (capturing && frames >= _options.frames) return Finish();
+        // A capture the game asked for (the share button) is taken once the frame is drawn.
+        if (engine::CaptureRequests::Pending())
+            engine::CaptureRequests::Fulfil(
+                engine::ScreenCapture::CaptureBackBuffer(_window->drawableWidth(), _window->drawableHeight()));
+        if (!_options.screenshotFile.empty() && frames >= _options.frames) return Finish();
+        if (_script)
+            if (const auto exitCode = _script->AfterFrame(
+                    {static_cast<float>(_window->width()), static_cast<float>(_window->height())},
+                    [this](const std::string& file, std::string& error) { return Capture(file, error); }))
+                return *exitCode;
         if (!_renderSystem->paused()) _window->SwapBuffers();
     }
     return 0;
 }
 
-int GameWindowSession::Finish() {
+bool GameWindowSession::Capture(const std::string& file, std::string& error) {
     const engine::Image picture =
         engine::ScreenCapture::CaptureBackBuffer(_window->drawableWidth(), _window->drawableHeight());
+    return engine::ImageFile::WritePng(picture, file, error);
+}
+
+int GameWindowSession::Finish() {
     std::string error;
-    if (!engine::ImageFile::WritePng(picture, _options.screenshotFile, error)) {
+    if (!Capture(_options.screenshotFile, error)) {
         std::fprintf(stderr, "brennicup: %s\n", error.c_str());
         return 1;
     }
@@ -230,7 +287,7 @@ int GameWindowSession::Finish() {
 } // namespace
 
 std::string ResolveSceneName(const std::string& requested, std::string& error) {
-    if (requested.empty()) return MatchSceneNames::Scene;
+    if (requested.empty()) return FrontEndSceneBuilder::Name;
     if (engine::SceneManager::HasScene(requested)) return requested;
     if (IsIndex(requested)) {
         const int index = std::stoi(requested);

@@ -18,28 +18,13 @@ namespace {
 
 constexpr const char* kTouchToContinue = "Touch the screen to continue";
 
-const KitDto* KitOf(const GameData& data, int teamIndex, int kitIndex) {
-    if (teamIndex < 0 || static_cast<std::size_t>(teamIndex) >= data.teams.size() || !data.teams[teamIndex]) return nullptr;
-    const auto& kits = data.teams[static_cast<std::size_t>(teamIndex)]->Kits();
-    if (kits.empty()) return nullptr;
-    const int count = static_cast<int>(kits.size());
-    return kits[static_cast<std::size_t>(((kitIndex % count) + count) % count)].get();
-}
-
 } // namespace
 
 GameWindowMatchDay::GameWindowMatchDay(MatchHud& hud, bool spectate) : _hud(hud), _spectate(spectate) {}
 
 GameWindowMatchDay::~GameWindowMatchDay() { StopListening(); }
 
-void GameWindowMatchDay::StoreKitChoices(const GameData& data) const {
-    // The computer's kit is the first one the match builds ("kit1"), the user's the second ("kit2").
-    if (const KitDto* cpu = KitOf(data, _choices.cpuTeamIndex, _choices.cpuKitIndex))
-        engine::PlayerPrefs::SetString(InGameKitDto::FirstKitKey, cpu->InFieldPlayerKit());
-    if (const KitDto* user = KitOf(data, _choices.userTeamIndex, _choices.userKitIndex))
-        engine::PlayerPrefs::SetString(InGameKitDto::SecondKitKey, user->InFieldPlayerKit());
-    engine::PlayerPrefs::SetInt(InGameKitDto::CounterKey, 0);
-}
+void GameWindowMatchDay::StoreKitChoices(const GameData& data) const { MatchDaySetup::StoreKitChoices(data, _choices); }
 
 void GameWindowMatchDay::Begin(const GameData& data) {
     StopListening();

@@ -12,7 +12,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiSystem.h"
 #include "match/animation/MatchAnimationBehaviours.h"
+#include "scenes/FrontEndSceneBuilder.h"
 #include "scenes/GameLayers.h"
 #include "scenes/MatchSceneBuilder.h"
 #include "scenes/MatchSceneNames.h"
@@ -29,6 +31,7 @@ struct SetupState {
     std::unique_ptr<engine::AudioSystem> audio;
     bool audioIsSilent = true;
     std::unique_ptr<engine::InputSystem> input;
+    std::unique_ptr<engine::ui::UiSystem> ui;
 };
 
 // Never destroyed: the services outlive the engine's own static state at exit. Shutdown stops them.
@@ -64,6 +67,11 @@ void StartServices(SetupState& state, bool headless) {
         state.input = std::make_unique<engine::InputSystem>();
         engine::Runtime::AddSystem(state.input.get());
     }
+    // After the input system, so the widgets see this frame's input.
+    if (!state.ui) {
+        state.ui = std::make_unique<engine::ui::UiSystem>();
+        engine::Runtime::AddSystem(state.ui.get());
+    }
     engine::Runtime::AddSystem(&engine::PlayerPrefs::System());
 }
 
@@ -77,6 +85,10 @@ void RegisterScenes(const SetupState& state) {
     const PenaltySceneConfig penalty{state.options.dataFolder};
     engine::SceneManager::RegisterScene(PenaltySceneLayout::SceneName, PenaltySceneLayout::BuildIndex,
                                         [penalty](engine::Scene& scene) { PenaltySceneBuilder::Build(scene, penalty); });
+    FrontEndSceneConfig frontEnd;
+    frontEnd.data = state.data;
+    engine::SceneManager::RegisterScene(FrontEndSceneBuilder::Name, FrontEndSceneBuilder::BuildIndex,
+                                        [frontEnd](engine::Scene& scene) { FrontEndSceneBuilder::Build(scene, frontEnd); });
 }
 
 } // namespace
@@ -114,6 +126,7 @@ void GameSetup::Shutdown() {
     if (state.animation) engine::Runtime::RemoveSystem(state.animation.get());
     state.animation.reset();
     state.audio.reset(); // leaves the frame loop itself
+    state.ui.reset(); // leaves the frame loop itself
     state.input.reset();
     engine::Runtime::RemoveSystem(&engine::PlayerPrefs::System());
     state.data.reset();
@@ -133,6 +146,11 @@ std::shared_ptr<const GameData> GameSetup::SharedData() { return State().data; }
 engine::InputSystem& GameSetup::Input() {
     if (!State().input) throw std::logic_error("GameSetup::Run has not started the input system yet");
     return *State().input;
+}
+
+engine::ui::UiSystem& GameSetup::Ui() {
+    if (!State().ui) throw std::logic_error("GameSetup::Run has not started the ui system yet");
+    return *State().ui;
 }
 
 engine::AudioSystem& GameSetup::Audio() {

@@ -9,6 +9,9 @@
 namespace engine {
 class AudioSystem;
 class InputSystem;
+namespace ui {
+class UiSystem;
+}
 } // namespace engine
 
 struct GameSetupOptions {
@@ -45,6 +48,8 @@ public:
     // Sources are added by whoever owns the devices (the window loop, a test's scripted source).
     static engine::InputSystem& Input();
     static engine::AudioSystem& Audio();
+    // Hands this frame's clicks, touches and menu keys to the widgets.
+    static engine::ui::UiSystem& Ui();
 
     // The layer names alone (done by Run).
     static void NameLayers();

@@ -272,3 +272,42 @@ TEST(PlatformHeadless, WithoutADisplayARunIsHeadlessUnlessToldOtherwise) {
 }
 
 } // namespace
+
+// The share sheet's stand-in gets the same treatment: every argument on a line of its own.
+class PlatformShareFileTest : public PlatformOpenUrlTest {
+protected:
+    void SetUp() override {
+        PlatformOpenUrlTest::SetUp();
+        sharer = dir / "fake-xdg-email";
+        WriteText(sharer, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + fifo + "'\n");
+        ASSERT_EQ(chmod(sharer.c_str(), 0755), 0);
+        Platform::SetSharer(sharer);
+    }
+    void TearDown() override {
+        Platform::SetSharer("");
+        PlatformOpenUrlTest::TearDown();
+    }
+    std::string sharer;
+};
+
+TEST_F(PlatformShareFileTest, TheFileSubjectAndTextReachTheMailerAsSeparateArguments) {
+    const std::string path = dir.Path() + "/result $(touch x).png";
+    WriteText(path, "png");
+    LogCapture log;
+    ASSERT_TRUE(Platform::ShareFile(path, "Great Times", "Brennicup"));
+    EXPECT_EQ(WhatTheOpenerReceived(),
+              "6\n--subject\nGreat Times\n--body\nBrennicup\n--attach\n" + path + "\n");
+    ASSERT_EQ(log.Count(), 1u);
+}
+
+TEST(PlatformShareFile, AHeadlessRunSharesNothingAndSaysWhereTheFileIs) {
+    TempDir dir;
+    const std::string path = dir.Path() + "/result.png";
+    WriteText(path, "png");
+    Platform::SetHeadless(true);
+    LogCapture log;
+    EXPECT_FALSE(Platform::ShareFile(path, "Great Times", "Brennicup"));
+    Platform::SetHeadless(std::nullopt);
+    ASSERT_EQ(log.Count(), 1u);
+    EXPECT_NE(log.Lines(engine::LogKind::Message).at(0).find(path), std::string::npos);
+}

@@ -7,7 +7,7 @@
 #include <climits>
 #include <string>
 
-#include "GameRun.h"
+#include "GameProcess.h"
 #include "engine/render/Image.h"
 
 namespace {

@@ -11,13 +11,17 @@
 #include <sstream>
 #include <string>
 
-#include "GameRun.h"
+#include "GameProcess.h"
 #include "engine/render/Image.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace windowtest;
+
+using windowtest::GameRun;
+using windowtest::HaveDisplay;
+using windowtest::RunGame;
+using windowtest::TempFolder;
 
 struct Counts {
     int grass = 0, white = 0, homeBlue = 0, awayRed = 0, total = 0;

@@ -77,6 +77,35 @@ AxisBinding AxisBinding::FromVirtualStickY(std::string stick) {
     return b;
 }
 
+namespace {
+
+void AddMenuButtons(InputMapping& m) {
+    // A stick pushed past halfway counts as a press of that direction.
+    constexpr float kStickPress = 0.5f;
+    m.buttons.push_back({InputMapping::kUiSubmit,
+                         {ButtonBinding::FromKey(KeyCode::Return), ButtonBinding::FromKey(KeyCode::KeypadEnter),
+                          ButtonBinding::FromGamepad(GamepadButton::A)}});
+    m.buttons.push_back({InputMapping::kUiCancel,
+                         {ButtonBinding::FromKey(KeyCode::Escape), ButtonBinding::FromGamepad(GamepadButton::B)}});
+    m.buttons.push_back({InputMapping::kUiUp,
+                         {ButtonBinding::FromKey(KeyCode::UpArrow), ButtonBinding::FromGamepad(GamepadButton::DPadUp),
+                          ButtonBinding::FromGamepadAxis(GamepadAxis::LeftY, kStickPress)}});
+    m.buttons.push_back({InputMapping::kUiDown,
+                         {ButtonBinding::FromKey(KeyCode::DownArrow),
+                          ButtonBinding::FromGamepad(GamepadButton::DPadDown),
+                          ButtonBinding::FromGamepadAxis(GamepadAxis::LeftY, -kStickPress)}});
+    m.buttons.push_back({InputMapping::kUiLeft,
+                         {ButtonBinding::FromKey(KeyCode::LeftArrow),
+                          ButtonBinding::FromGamepad(GamepadButton::DPadLeft),
+                          ButtonBinding::FromGamepadAxis(GamepadAxis::LeftX, -kStickPress)}});
+    m.buttons.push_back({InputMapping::kUiRight,
+                         {ButtonBinding::FromKey(KeyCode::RightArrow),
+                          ButtonBinding::FromGamepad(GamepadButton::DPadRight),
+                          ButtonBinding::FromGamepadAxis(GamepadAxis::LeftX, kStickPress)}});
+}
+
+} // namespace
+
 InputMapping InputMapping::Defaults() {
     InputMapping m;
     m.axes.push_back({"Horizontal",
@@ -109,6 +138,7 @@ InputMapping InputMapping::Defaults() {
     m.keyAliases.push_back({KeyCode::Escape,
                             {ButtonBinding::FromGamepad(GamepadButton::Start),
                              ButtonBinding::FromGamepad(GamepadButton::Back)}});
+    AddMenuButtons(m);
     return m;
 }
 

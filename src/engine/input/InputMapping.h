@@ -80,6 +80,13 @@ public:
     static constexpr const char* kPassButton = "PassButton";
     static constexpr const char* kLongPassButton = "LongPassButton";
     static constexpr const char* kShotButton = "ShotButton";
+    // Buttons the menus read: press the focused widget, go back, move the focus.
+    static constexpr const char* kUiSubmit = "UI Submit";
+    static constexpr const char* kUiCancel = "UI Cancel";
+    static constexpr const char* kUiUp = "UI Up";
+    static constexpr const char* kUiDown = "UI Down";
+    static constexpr const char* kUiLeft = "UI Left";
+    static constexpr const char* kUiRight = "UI Right";
 
     std::vector<AxisDefinition> axes;
     std::vector<ButtonDefinition> buttons;
@@ -87,7 +94,10 @@ public:
 
     // "Horizontal" and "Vertical" (WASD, arrows, left stick, d-pad, on-screen stick), "Sprint",
     // "ShortPass/Press", X / N / M also from pad B / Y / right shoulder and on-screen buttons, and
-    // Escape also from the pad's Start and Back.
+    // Escape also from the pad's Start and Back; and the menu buttons: submit from Return, keypad Enter
+    // and pad A, cancel from Escape and pad B, focus moves from the arrows, the d-pad and the left
+    // stick. The menu buttons share keys and pad buttons with the match's, which is safe because a
+    // screen shown during play has nothing to focus and no back widget.
     static InputMapping Defaults();
 
     int AxisIndex(std::string_view name) const;

@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include "engine/platform/Window.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/imgui_backends/imgui_impl_opengl3.h"
 #include "engine/ui/imgui_backends/imgui_impl_sdl.h"
 
@@ -19,27 +20,35 @@ constexpr const char* kFontCandidates[] = {
     "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
     "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
 };
-constexpr float kFontPixels[] = {15.0f, 20.0f, 30.0f};
 
-std::array<ImFont*, static_cast<std::size_t>(ImGuiLayer::FontSize::Count)>& Fonts() {
-    static std::array<ImFont*, static_cast<std::size_t>(ImGuiLayer::FontSize::Count)> fonts{};
+std::array<ImFont*, static_cast<std::size_t>(ui::TextSize::Count)>& Fonts() {
+    static std::array<ImFont*, static_cast<std::size_t>(ui::TextSize::Count)> fonts{};
     return fonts;
+}
+
+ui::TextSize TextSizeOf(ImGuiLayer::FontSize size) {
+    switch (size) {
+    case ImGuiLayer::FontSize::Small: return ui::TextSize::Small;
+    case ImGuiLayer::FontSize::Large: return ui::TextSize::Large;
+    default: return ui::TextSize::Normal;
+    }
 }
 
 void LoadFonts() {
     ImGuiIO& io = ImGui::GetIO();
     const std::string path = ImGuiLayer::FontPath();
+    const auto& pixels = ui::Theme::Current().fontPixels;
     for (std::size_t i = 0; i < Fonts().size(); ++i) {
         ImFont* font = nullptr;
-        if (!path.empty()) font = io.Fonts->AddFontFromFileTTF(path.c_str(), kFontPixels[i]);
+        if (!path.empty()) font = io.Fonts->AddFontFromFileTTF(path.c_str(), pixels[i]);
         if (!font) {
             ImFontConfig config;
-            config.SizePixels = kFontPixels[i];
+            config.SizePixels = pixels[i];
             font = io.Fonts->AddFontDefault(&config);
         }
         Fonts()[i] = font;
     }
-    io.FontDefault = Fonts()[static_cast<std::size_t>(ImGuiLayer::FontSize::Normal)];
+    io.FontDefault = Fonts()[static_cast<std::size_t>(ui::TextSize::Normal)];
 }
 
 } // namespace
@@ -51,7 +60,11 @@ std::string ImGuiLayer::FontPath() {
     return {};
 }
 
-ImFont* ImGuiLayer::Font(FontSize size) { return Fonts()[static_cast<std::size_t>(size)]; }
+ImFont* ImGuiLayer::Font(FontSize size) { return Font(TextSizeOf(size)); }
+ImFont* ImGuiLayer::Font(ui::TextSize size) {
+    const auto index = static_cast<std::size_t>(size);
+    return index < Fonts().size() ? Fonts()[index] : nullptr;
+}
 
 ImGuiLayer::ImGuiLayer(Window& window) {
     IMGUI_CHECKVERSION();

@@ -1,6 +1,9 @@
 #include "game/matchday/MatchDaySetup.h"
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Transform.h"
+#include "game/data/InGameKitDto.h"
+#include "game/data/KitDto.h"
 #include "game/data/AttackTactic.h"
 #include "game/data/DefendTactic.h"
 #include "game/data/InGameTeamDto.h"
@@ -112,6 +115,18 @@ MatchDayRecords MatchDaySetup::BuildRecords(const GameData& data, const MatchDay
     records.awayTeam = Build(cpu, awayFormations);
     records.homeTeam = Build(user, homeFormations);
     return records;
+}
+
+void MatchDaySetup::StoreKitChoices(const GameData& data, const MatchDayChoices& choices) {
+    auto store = [&data](int teamIndex, int kitIndex, const char* key) {
+        if (teamIndex < 0 || static_cast<std::size_t>(teamIndex) >= data.teams.size() || !data.teams[teamIndex]) return;
+        const TeamDto& team = *data.teams[static_cast<std::size_t>(teamIndex)];
+        if (team.Kits().empty()) return;
+        if (const auto& kit = KitAt(team, kitIndex)) engine::PlayerPrefs::SetString(key, kit->InFieldPlayerKit());
+    };
+    store(choices.cpuTeamIndex, choices.cpuKitIndex, InGameKitDto::FirstKitKey);
+    store(choices.userTeamIndex, choices.userKitIndex, InGameKitDto::SecondKitKey);
+    engine::PlayerPrefs::SetInt(InGameKitDto::CounterKey, 0);
 }
 
 MatchDayRecords MatchDaySetup::InitializeMatch(MatchManager& manager, const GameData& data,

@@ -75,6 +75,11 @@ public:
                                         const engine::Transform* awayFormations,
                                         const engine::Transform* homeFormations);
 
+    // What the kit screens store for the players' shirt tints, read when the match scene makes the
+    // players: call before the scene loads. The computer's kit is "kit1", the user's "kit2", and the
+    // counter starts again so the match's own kit building stores them the same way.
+    static void StoreKitChoices(const GameData& data, const MatchDayChoices& choices);
+
     // BuildRecords for the manager's two teams, then MatchManager.Init with the result. The match
     // starts once the caller raises the manager's OnInitialize.
     static MatchDayRecords InitializeMatch(MatchManager& manager, const GameData& data, const MatchDayChoices& choices);

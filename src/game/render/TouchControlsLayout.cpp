@@ -1,10 +1,10 @@
 #include "game/render/TouchControlsLayout.h"
 
-#include <algorithm>
+#include "engine/ui/Layout.h"
 
 TouchControlsLayout TouchControlsLayout::ForScreen(float width, float height) {
     // Laid out for a 720-point-high landscape screen, scaled by the shorter side.
-    const float u = std::max(std::min(width, height), 1.0f) / 720.0f;
+    const float u = engine::ui::Layout::Scale(width, height);
     TouchControlsLayout layout;
     layout.stick = {{170.0f * u, 170.0f * u}, 100.0f * u};
     layout.pass = {{width - 105.0f * u, 110.0f * u}, 56.0f * u};

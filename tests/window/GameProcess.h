@@ -1,6 +1,5 @@
 #pragma once
-// Runs the game's own program as a test's window run: with a data folder of the test's own and
-// the program's error output kept, so a test can look at the picture it wrote and at what it said.
+// The game run as a separate program, the way a player starts it, for the tests that open a window.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@ struct GameRun {
     std::string errors;
 };
 
+// A folder of the test's own under the system's temporary folder.
 inline std::filesystem::path TempFolder(const char* name) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("brennicup-window-" + std::to_string(::getpid()) + "-" + name);
@@ -24,6 +24,7 @@ inline std::filesystem::path TempFolder(const char* name) {
     return folder;
 }
 
+// Runs the game with `arguments` and its settings in `folder`/data; what it wrote to stderr is kept.
 inline GameRun RunGame(const std::string& arguments, const std::filesystem::path& folder) {
     const std::filesystem::path errors = folder / "stderr.txt";
     // Under the address sanitizer the software GL driver's own memory, kept until exit, would read as

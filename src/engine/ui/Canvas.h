@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace engine::ui {
+
+// Marks the root of a tree of widgets that covers the whole screen. The ui system lays out, hit-tests
+// and focuses the widgets under every active canvas, and the painter draws them, canvases in the order
+// they were created and widgets in hierarchy order (a later sibling above an earlier one).
+class Canvas : public Component {};
+
+} // namespace engine::ui

@@ -1,0 +1,104 @@
+#include "game/frontend/TeamManagementScreen.h"
+
+#include <vector>
+
+#include "common/EnumNames.h"
+#include "game/GameManager.h"
+#include "game/data/FormationManager.h"
+#include "game/data/TeamDto.h"
+#include "game/frontend/FrontEnd.h"
+#include "ui/PreMatchTeamManagementSubMenu.h"
+#include "ui/TeamManagementWidget.h"
+
+namespace {
+
+template <NamedEnum E>
+E StepEnum(E value, int step) {
+    const int count = static_cast<int>(EnumValueCount<E>());
+    return static_cast<E>(frontend::StepIndex(static_cast<int>(value), step, count));
+}
+
+std::vector<Formation*> AllFormations() {
+    const FormationManager* formations = FormationManager::Instance();
+    return formations ? formations->Formations() : std::vector<Formation*>{};
+}
+
+} // namespace
+
+void TeamManagementScreen::Fill(PreMatchTeamManagementSubMenu& screen, GameManager& manager) {
+    TeamManagementWidget& cpu = *screen.CpuTeamManagementWidget();
+    TeamManagementWidget& user = *screen.UserTeamManagementWidget();
+    cpu.DisableChildren();
+    user.DisableChildren();
+    cpu.Init(*manager.CpuTeamMatchDayTeam, AllFormations(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+    FillUser(user, manager, Tab::Squad);
+    ShowTab(cpu, Tab::Squad);
+}
+
+void TeamManagementScreen::FillUser(TeamManagementWidget& widget, GameManager& manager, Tab tab) {
+    GameManager* owner = &manager;
+    TeamManagementWidget* card = &widget;
+    // Every change refills the card and stays on the tab it was made on.
+    auto refill = [owner, card](Tab shown) { FillUser(*card, *owner, shown); };
+    auto tabHandler = [owner, card](Tab shown) {
+        return [owner, card, shown] {
+            owner->OnButtonClicked();
+            FillUser(*card, *owner, shown);
+        };
+    };
+    auto attack = [owner, refill](int step) {
+        return [owner, refill, step] {
+            owner->OnButtonClicked();
+            TeamDto& team = *owner->UserTeamMatchDayTeam;
+            team.SetAttackType(StepAttackType(team.AttackType(), step));
+            refill(Tab::Tactics);
+        };
+    };
+    auto defence = [owner, refill](int step) {
+        return [owner, refill, step] {
+            owner->OnButtonClicked();
+            TeamDto& team = *owner->UserTeamMatchDayTeam;
+            team.SetDefenceType(StepDefenceType(team.DefenceType(), step));
+            refill(Tab::Tactics);
+        };
+    };
+    auto formation = [owner, card](const std::string& typeName) {
+        owner->OnButtonClicked();
+        TeamDto& team = *owner->UserTeamMatchDayTeam;
+        if (!ChooseFormation(team, typeName)) return;
+        const FormationManager* formations = FormationManager::Instance();
+        const Formation* chosen = formations ? formations->GetFormation(team.FormationType()) : nullptr;
+        if (chosen && card->FormationManagementWidget())
+            card->FormationManagementWidget()->Init(chosen->FormationName(), chosen->Icon());
+    };
+    widget.Init(*manager.UserTeamMatchDayTeam, AllFormations(), formation, tabHandler(Tab::Formation),
+                tabHandler(Tab::Squad), tabHandler(Tab::Tactics), attack(+1), defence(+1), attack(-1), defence(-1), {},
+                {});
+    ShowTab(widget, tab);
+}
+
+void TeamManagementScreen::ShowTab(TeamManagementWidget& widget, Tab tab) {
+    const struct {
+        engine::ui::Toggle* toggle;
+        engine::GameObject* panel;
+        Tab tab;
+    } tabs[] = {
+        {widget.TglFormation(), widget.FormationRoot(), Tab::Formation},
+        {widget.TglSquad(), widget.SquadRoot(), Tab::Squad},
+        {widget.TglTactics(), widget.TacticsRoot(), Tab::Tactics},
+    };
+    for (const auto& entry : tabs) {
+        if (entry.toggle) entry.toggle->SetIsOnWithoutNotify(entry.tab == tab);
+        if (entry.panel) entry.panel->SetActive(entry.tab == tab);
+    }
+}
+
+bool TeamManagementScreen::ChooseFormation(TeamDto& team, const std::string& formationTypeName) {
+    const auto type = EnumFromName<FormationTypeEnum>(formationTypeName);
+    if (!type) return false;
+    team.SetFormationType(*type);
+    return true;
+}
+
+AttackTypeEnum TeamManagementScreen::StepAttackType(AttackTypeEnum type, int step) { return StepEnum(type, step); }
+DefenceTypeEnum TeamManagementScreen::StepDefenceType(DefenceTypeEnum type, int step) { return StepEnum(type, step); }

@@ -1,0 +1,74 @@
+#include "game/gameon/GameOnState.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "fsm/IFSM.h"
+#include "game/frontend/FrontEnd.h"
+#include "game/frontend/HomeMainState.h"
+#include "game/gameon/GameOnMainState.h"
+#include "game/render/TouchControls.h"
+#include "match/management/MatchManager.h"
+#include "scenes/FrontEndSceneBuilder.h"
+#include "ui/GraphicsManager.h"
+
+namespace gameon {
+namespace {
+
+// Where the match-over menu's quit leads in the full game: the home-country selection.
+constexpr int kCountrySelectionBuildIndex = 1;
+
+} // namespace
+
+MatchManager& Match() {
+    MatchManager* manager = MatchManager::Instance();
+    if (!manager) throw std::logic_error("the match scene has no match manager");
+    return *manager;
+}
+
+GameOnMainMenu& GameOnMenu() { return *frontend::Graphics().GameOnMainMenu(); }
+
+IFSM& GameOnMachine(const IState& state) {
+    IFSM* root = state.SuperMachine();
+    if (!root) throw std::logic_error("a match-day state ran outside the game manager's machine");
+    return *root->GetState<GameOnMainState>();
+}
+
+void Restart(const IState& state) {
+    engine::Time::timeScale = 1.0f;
+    state.SuperMachine()->ChangeState<GameOnMainState>();
+}
+
+void QuitToHome(const IState& state) {
+    engine::Time::timeScale = 1.0f;
+    // The front end's scene holds nothing of its own once its objects are kept, so loading it only
+    // takes the match away from behind the menus.
+    engine::SceneManager::LoadScene(FrontEndSceneBuilder::BuildIndex);
+    state.SuperMachine()->ChangeState<frontend::HomeMainState>();
+}
+
+void QuitAfterMatch(const IState& state) {
+    if (!engine::SceneManager::HasScene(kCountrySelectionBuildIndex)) return QuitToHome(state);
+    engine::Time::timeScale = 1.0f;
+    engine::SceneManager::LoadScene(kCountrySelectionBuildIndex);
+}
+
+engine::GameObject* MatchControls() {
+    TouchControls* controls = engine::GameObject::FindObjectOfType<TouchControls>(true);
+    return controls ? &controls->gameObject() : nullptr;
+}
+
+void ShowMatchControls(bool shown) {
+    if (engine::GameObject* controls = MatchControls()) controls->SetActive(shown);
+}
+
+std::string ClockText(int half, int minutes, int seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s %02d:%02d", half == 1 ? "1st" : "2nd", minutes, seconds);
+    return text;
+}
+
+} // namespace gameon

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+class GameOnMainMenu;
+class IFSM;
+class IState;
+class MatchManager;
+
+// What the match day's states share: the match scene's manager, the match-day menus, and the three
+// ways out of a frozen screen (restart, quit home, quit from the final whistle).
+namespace gameon {
+
+// The match scene's match manager; std::logic_error when the loaded scene has none.
+MatchManager& Match();
+GameOnMainMenu& GameOnMenu();
+// The machine of GameOnMainState, through which match-day states hand over to each other.
+IFSM& GameOnMachine(const IState& state);
+
+// The preference key holding the current score line for the national screens.
+inline constexpr const char* ScoreLineKey = "skor1";
+inline constexpr const char* StartingScoreLine = "0 - 0";
+
+// Time runs again and the match day starts afresh: the match scene is loaded again and the teams are
+// rebuilt from the (possibly edited) team records.
+void Restart(const IState& state);
+// Time runs again and the front end's home screen comes back in place of the match scene.
+void QuitToHome(const IState& state);
+// After the final whistle (or at the end of normal time): the country selection when the game has
+// it, else home.
+void QuitAfterMatch(const IState& state);
+
+// The on-screen stick and buttons, kept across loads by the window (none headless or spectating):
+// shown only while the match is in play.
+engine::GameObject* MatchControls();
+void ShowMatchControls(bool shown);
+
+// The clock as the in-play panel shows it: "1st 03:07", "2nd 45:00".
+std::string ClockText(int half, int minutes, int seconds);
+
+} // namespace gameon
