@@ -172,6 +172,8 @@ TEST(KickerShirtsTest, EveryColourHasTenNumberedShirtsCoveringTheOrders) {
 
 TEST(ShootOutHomeTest, WithoutAHomeScreenTheResultStaysAndSaysSo) {
     PenaltyHarness shootOut;
+    // Neither the hub nor the front end.
+    engine::SceneManager::ClearRegistry();
     shootOut.Step();
     engine::Time::timeScale = 0.0f;
     shootOut.manager().home();
@@ -182,6 +184,7 @@ TEST(ShootOutHomeTest, WithoutAHomeScreenTheResultStaysAndSaysSo) {
 
 TEST(ShootOutHomeTest, GoesToTheFrontEndWhileThereIsNoHubAndTimeRunsAgain) {
     PenaltyHarness shootOut;
+    engine::SceneManager::ClearRegistry();
     engine::SceneManager::RegisterScene("FrontEndStandIn", penalty::GameManager::FallbackHomeSceneIndex,
                                         [](engine::Scene&) { engine::GameObject::Create("FrontEnd", nullptr); });
     shootOut.Step();
@@ -245,6 +248,8 @@ TEST(PlatformShareTest, OffersTheFileToTheMailProgramWithSubjectAndTextAsArgumen
 
 TEST(ResultButtonsTest, EveryDeviceReachesHomeAndShare) {
     PenaltyHarness shootOut;
+    // Home stays on the result: there is no screen to go to.
+    engine::SceneManager::ClearRegistry();
     shootOut.RunFor(1.5f);
     penalty::GameManager& m = shootOut.manager();
     auto* buttons = m.gameObject().GetComponent<penalty::ResultButtons>();
