@@ -44,15 +44,6 @@ std::string ResultLine(std::string_view homeCountry, std::string_view displayedS
     return line;
 }
 
-std::string WithCountryNames(std::string_view message) {
-    std::string text(message);
-    const std::string home = engine::PlayerPrefs::GetString(NationalKeys::SelectedTeam1);
-    const std::string visitor = engine::PlayerPrefs::GetString(NationalKeys::SelectedTeam2);
-    if (!home.empty()) ReplaceAll(text, "Team001", home);
-    if (!visitor.empty()) ReplaceAll(text, "Team002", visitor);
-    return text;
-}
-
 std::string CurrentDisplayedScore() { return DisplayedScore(engine::PlayerPrefs::GetString(NationalKeys::Skor1)); }
 
 std::string CurrentResultLine() {

@@ -16,13 +16,6 @@ std::string DisplayedScore(std::string_view scoreLine);
 // scores record, the full-time score and the pre-match screens.
 std::string ResultLine(std::string_view homeCountry, std::string_view displayedScore, std::string_view visitorCountry);
 
-// A match message with the team names replaced by the chosen countries: "Team001", the user's home
-// team, becomes the home country ("selectedTeam1"), "Team002" the visitor ("selectedTeam2"), so
-// "Team002 1-0 Team001" reads "Chad 1-0 England". Used for the half-time, normal-time-over and
-// full-time messages alike, so that each side's goals stand next to its own country in all three.
-// A side whose country has not been chosen keeps its team name.
-std::string WithCountryNames(std::string_view message);
-
 // From the store: the displayed score of "skor1", and the result line with the two chosen countries.
 std::string CurrentDisplayedScore();
 std::string CurrentResultLine();

@@ -48,17 +48,6 @@ TEST_F(StoreTest, TheResultLineNamesTheChosenCountriesAroundTheDisplayedScore) {
     EXPECT_EQ(ScoreTexts::CurrentResultLine(), "England   2-1   Russian Federation");
 }
 
-TEST_F(StoreTest, MatchMessagesNameEachSidesGoalsAfterItsOwnCountry) {
-    PlayerPrefs::SetString("selectedTeam1", "England");
-    PlayerPrefs::SetString("selectedTeam2", "Chad");
-    // The match's messages put the away side (Team002, the computer's) first.
-    EXPECT_EQ(ScoreTexts::WithCountryNames("Team002 2-1 Team001"), "Chad 2-1 England");
-    EXPECT_EQ(ScoreTexts::WithCountryNames("Draw"), "Draw");
-    EXPECT_EQ(ScoreTexts::WithCountryNames("Team001Team001"), "EnglandEngland");
-    PlayerPrefs::SetString("selectedTeam1", "");
-    EXPECT_EQ(ScoreTexts::WithCountryNames("Team002 0-0 Team001"), "Chad 0-0 Team001") << "no home country chosen";
-}
-
 TEST(RecordDate, IsATwelveHourClockWithTheDesignator) {
     struct Case {
         int year, month, day, hour, minute, second;

@@ -1,6 +1,5 @@
 #include "game/gameon/GameOnState.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 #include "engine/scene/GameObject.h"
@@ -63,12 +62,6 @@ engine::GameObject* MatchControls() {
 
 void ShowMatchControls(bool shown) {
     if (engine::GameObject* controls = MatchControls()) controls->SetActive(shown);
-}
-
-std::string ClockText(int half, int minutes, int seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%s %02d:%02d", half == 1 ? "1st" : "2nd", minutes, seconds);
-    return text;
 }
 
 } // namespace gameon

@@ -37,7 +37,4 @@ void QuitAfterMatch(const IState& state);
 engine::GameObject* MatchControls();
 void ShowMatchControls(bool shown);
 
-// The clock as the in-play panel shows it: "1st 03:07", "2nd 45:00".
-std::string ClockText(int half, int minutes, int seconds);
-
 } // namespace gameon

@@ -10,6 +10,7 @@
 #include "game/gameon/GameOnState.h"
 #include "game/gameon/HalfTimeState.h"
 #include "game/gameon/MatchPausedState.h"
+#include "game/matchday/MatchDayTexts.h"
 #include "match/entities/Ball.h"
 #include "match/management/MatchManager.h"
 #include "match/management/SoundManager.h"
@@ -30,6 +31,14 @@ void SetText(engine::ui::Text* text, const std::string& value) {
 }
 
 std::string ShortNameOf(const std::shared_ptr<InGameTeamDto>& team) { return team ? team->ShortName() : std::string(); }
+std::string NameOf(const std::shared_ptr<InGameTeamDto>& team) { return team ? team->Name() : std::string(); }
+
+// A half-time or full-time message with the teams called by the countries the user chose.
+std::string InCountries(const std::string& message) {
+    const MatchManager& match = Match();
+    return MatchDayTexts::WithCountryNames(message, NameOf(match.HomeTeamData), NameOf(match.AwayTeamData),
+                                           MatchDayTexts::ChosenCountries::FromPreferences());
+}
 
 } // namespace
 
@@ -114,7 +123,7 @@ void MatchInPlayMainState::HalfStarted() { InPlayMenu().MatchPlayMenu()->Show();
 void MatchInPlayMainState::HalfExhausted() { InPlayMenu().MatchPlayMenu()->Hide(); }
 
 void MatchInPlayMainState::ClockTicked(int half, int minutes, int seconds) {
-    SetText(InPlayMenu().MatchPlayMenu()->TxtTime(), ClockText(half, minutes, seconds));
+    SetText(InPlayMenu().MatchPlayMenu()->TxtTime(), MatchDayTexts::ClockText(half, minutes, seconds));
 }
 
 void MatchInPlayMainState::GoalScored(std::string scoreLine) {
@@ -124,13 +133,13 @@ void MatchInPlayMainState::GoalScored(std::string scoreLine) {
 }
 
 void MatchInPlayMainState::HalfTimeReached(std::string message) {
-    Machine()->GetState<HalfTimeState>()->GetState<ShowHalfTimeMenuState>()->SetMessage(std::move(message));
+    Machine()->GetState<HalfTimeState>()->GetState<ShowHalfTimeMenuState>()->SetMessage(InCountries(message));
     Machine()->ChangeState<HalfTimeState>();
 }
 
 void MatchInPlayMainState::NormalTimeOver(std::string message) {
     NormalTimeOverMenu& menu = *InPlayMenu().NormalTimeOverMenu();
-    SetText(menu.TxtInfo(), message);
+    SetText(menu.TxtInfo(), InCountries(message));
     menu.Show();
 }
 
@@ -138,7 +147,7 @@ void MatchInPlayMainState::NormalTimeOverLeft() { InPlayMenu().NormalTimeOverMen
 
 void MatchInPlayMainState::MatchOver(std::string message) {
     MatchOverMenu& menu = *InPlayMenu().MatchOverMenu();
-    SetText(menu.TextInfo(), message);
+    SetText(menu.TextInfo(), InCountries(message));
     menu.Show();
 }
 
