@@ -13,6 +13,9 @@
 #include "game/GameManager.h"
 #include "game/GameManagerFSM.h"
 #include "game/data/InGameTeamDto.h"
+#include "game/data/Formation.h"
+#include "game/data/TeamDto.h"
+#include "match/entities/Team.h"
 #include "match/management/MatchManager.h"
 #include "match/management/SoundManager.h"
 #include "ui/GameOnMainMenu.h"
@@ -151,6 +154,34 @@ TEST_F(MatchDayFlowTest, HalfTimeStopsTheClockAndContinueStartsTheSecondHalf) {
     EXPECT_EQ(world.StatePath(), kInPlay);
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_EQ(MatchManager::Instance()->CurrentHalf, 2);
+}
+
+TEST_F(MatchDayFlowTest, LeavingHalfTimeTeamManagementPutsTheNewFormationOnThePitch) {
+    FrontEndWorld world(folder.path());
+    world.StartAtHome();
+    world.Manager().DefaultSettings()->MatchSettings()->SetHalfLength(3.0f);
+    GraphicsManager& g = world.Graphics();
+    world.Press(g.HomeMainMenu()->BtnKickOff());
+    for (int i = 0; i < 3; ++i) world.Press(g.UtilityMainMenu()->BtnContinue());
+    PlayUntil(world, kWaitingForTouch, 120);
+    world.Touch();
+    const std::string halfTime = "GameOnMainState\nHalfTimeState\nShowHalfTimeMenuState";
+    PlayUntil(world, halfTime, 60 * 60 * 4);
+    ASSERT_EQ(world.StatePath(), halfTime);
+    Team& home = *MatchManager::Instance()->TeamHome;
+    ASSERT_EQ(home.Formation()->FormationType(), FormationTypeEnum::FourFourTwo);
+
+    HalfTimeInfoMenu& info = *g.GameOnMainMenu()->HalfTimeMainMenu()->HalfTimeInfoMenu();
+    world.Press(info.BtnTeamManagement());
+    ASSERT_EQ(world.StatePath(), "GameOnMainState\nHalfTimeState\nHalfTimeTeamManagementState");
+    // What the formation card's 4-3-3 item does to the user's record.
+    world.Manager().UserTeamMatchDayTeam->SetFormationType(FormationTypeEnum::FourThreeThree);
+    EXPECT_EQ(home.Formation()->FormationType(), FormationTypeEnum::FourFourTwo) << "not before the screen closes";
+    world.Press(g.UtilityMainMenu()->BtnBack());
+    EXPECT_EQ(world.StatePath(), halfTime);
+    world.Frames(1);
+    ASSERT_NE(home.Formation(), nullptr);
+    EXPECT_EQ(home.Formation()->FormationType(), FormationTypeEnum::FourThreeThree);
 }
 
 TEST_F(MatchDayFlowTest, AfterTheFinalWhistleQuitGoesBackHomeWithTheMatchGone) {

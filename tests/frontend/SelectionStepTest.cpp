@@ -19,23 +19,4 @@ TEST(SelectionStep, StepsRoundAListOfThreeAndMendsAnIndexLeftBeyondIt) {
             << c.index << " step " << c.step << " of " << c.count;
 }
 
-TEST(TeamManagementOperations, TacticsStepRoundInDeclarationOrder) {
-    using S = TeamManagementScreen;
-    EXPECT_EQ(S::StepAttackType(AttackTypeEnum::Slow, +1), AttackTypeEnum::Fast);
-    EXPECT_EQ(S::StepAttackType(AttackTypeEnum::Fast, -1), AttackTypeEnum::Slow);
-    EXPECT_EQ(S::StepAttackType(AttackTypeEnum::Fast, +1), AttackTypeEnum::Normal);
-    EXPECT_EQ(S::StepDefenceType(DefenceTypeEnum::Normal, +1), DefenceTypeEnum::Deep);
-    EXPECT_EQ(S::StepDefenceType(DefenceTypeEnum::Deep, -1), DefenceTypeEnum::Normal);
-    EXPECT_EQ(S::StepDefenceType(DefenceTypeEnum::Deep, +1), DefenceTypeEnum::High);
-}
-
-TEST(TeamManagementOperations, AFormationIsChosenByItsTypesNameAndAnUnknownNameChangesNothing) {
-    TeamDto team;
-    team.SetFormationType(FormationTypeEnum::FourFourTwo);
-    EXPECT_TRUE(TeamManagementScreen::ChooseFormation(team, "FourThreeThree"));
-    EXPECT_EQ(team.FormationType(), FormationTypeEnum::FourThreeThree);
-    EXPECT_FALSE(TeamManagementScreen::ChooseFormation(team, "4-3-3"));
-    EXPECT_EQ(team.FormationType(), FormationTypeEnum::FourThreeThree);
-}
-
 } // namespace

@@ -7,16 +7,11 @@
 #include "game/data/FormationManager.h"
 #include "game/data/TeamDto.h"
 #include "game/frontend/FrontEnd.h"
+#include "game/matchday/TeamManagement.h"
 #include "ui/PreMatchTeamManagementSubMenu.h"
 #include "ui/TeamManagementWidget.h"
 
 namespace {
-
-template <NamedEnum E>
-E StepEnum(E value, int step) {
-    const int count = static_cast<int>(EnumValueCount<E>());
-    return static_cast<E>(frontend::StepIndex(static_cast<int>(value), step, count));
-}
 
 std::vector<Formation*> AllFormations() {
     const FormationManager* formations = FormationManager::Instance();
@@ -50,7 +45,7 @@ void TeamManagementScreen::FillUser(TeamManagementWidget& widget, GameManager& m
         return [owner, refill, step] {
             owner->OnButtonClicked();
             TeamDto& team = *owner->UserTeamMatchDayTeam;
-            team.SetAttackType(StepAttackType(team.AttackType(), step));
+            step > 0 ? TeamManagement::NextAttackTactic(team) : TeamManagement::PreviousAttackTactic(team);
             refill(Tab::Tactics);
         };
     };
@@ -58,14 +53,14 @@ void TeamManagementScreen::FillUser(TeamManagementWidget& widget, GameManager& m
         return [owner, refill, step] {
             owner->OnButtonClicked();
             TeamDto& team = *owner->UserTeamMatchDayTeam;
-            team.SetDefenceType(StepDefenceType(team.DefenceType(), step));
+            step > 0 ? TeamManagement::NextDefenceTactic(team) : TeamManagement::PreviousDefenceTactic(team);
             refill(Tab::Tactics);
         };
     };
     auto formation = [owner, card](const std::string& typeName) {
         owner->OnButtonClicked();
         TeamDto& team = *owner->UserTeamMatchDayTeam;
-        if (!ChooseFormation(team, typeName)) return;
+        if (!TeamManagement::ChooseFormation(team, typeName)) return;
         const FormationManager* formations = FormationManager::Instance();
         const Formation* chosen = formations ? formations->GetFormation(team.FormationType()) : nullptr;
         if (chosen && card->FormationManagementWidget())
@@ -93,12 +88,3 @@ void TeamManagementScreen::ShowTab(TeamManagementWidget& widget, Tab tab) {
     }
 }
 
-bool TeamManagementScreen::ChooseFormation(TeamDto& team, const std::string& formationTypeName) {
-    const auto type = EnumFromName<FormationTypeEnum>(formationTypeName);
-    if (!type) return false;
-    team.SetFormationType(*type);
-    return true;
-}
-
-AttackTypeEnum TeamManagementScreen::StepAttackType(AttackTypeEnum type, int step) { return StepEnum(type, step); }
-DefenceTypeEnum TeamManagementScreen::StepDefenceType(DefenceTypeEnum type, int step) { return StepEnum(type, step); }

@@ -1,8 +1,6 @@
 #pragma once
 #include <string>
 
-#include "common/AttackTypeEnum.h"
-#include "common/DefenceTypeEnum.h"
 
 class GameManager;
 class PreMatchTeamManagementSubMenu;
@@ -21,13 +19,6 @@ public:
     // Shows only that tab's panel, with its tab toggle on.
     static void ShowTab(TeamManagementWidget& widget, Tab tab);
 
-    // The formation picked by its type's name ("FourThreeThree"); false, changing nothing, for a name
-    // that is no formation type.
-    static bool ChooseFormation(TeamDto& team, const std::string& formationTypeName);
-    // The next (+1) or previous (-1) tactic in declaration order, from the last round to the first
-    // and back.
-    static AttackTypeEnum StepAttackType(AttackTypeEnum type, int step);
-    static DefenceTypeEnum StepDefenceType(DefenceTypeEnum type, int step);
 
 private:
     static void FillUser(TeamManagementWidget& widget, GameManager& manager, Tab tab);

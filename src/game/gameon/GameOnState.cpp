@@ -9,6 +9,9 @@
 #include "game/frontend/FrontEnd.h"
 #include "game/frontend/HomeMainState.h"
 #include "game/gameon/GameOnMainState.h"
+#include "game/GameManager.h"
+#include "game/matchday/TeamManagementInMatch.h"
+#include "match/entities/Team.h"
 #include "game/render/TouchControls.h"
 #include "match/management/MatchManager.h"
 #include "scenes/FrontEndSceneBuilder.h"
@@ -53,6 +56,13 @@ void QuitAfterMatch(const IState& state) {
     if (!engine::SceneManager::HasScene(kCountrySelectionBuildIndex)) return QuitToHome(state);
     engine::Time::timeScale = 1.0f;
     engine::SceneManager::LoadScene(kCountrySelectionBuildIndex);
+}
+
+void ApplyTeamManagement(const IState& state) {
+    GameManager& manager = frontend::ManagerOf(state);
+    MatchManager& match = Match();
+    if (match.TeamHome && manager.UserTeamMatchDayTeam)
+        ApplyTeamManagementToMatch(*match.TeamHome, *manager.UserTeamMatchDayTeam, manager.Data());
 }
 
 engine::GameObject* MatchControls() {

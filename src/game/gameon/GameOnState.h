@@ -32,6 +32,10 @@ void QuitToHome(const IState& state);
 // it, else home.
 void QuitAfterMatch(const IState& state);
 
+// The user's formation and tactics, as the team-management screen left them, taken into the running
+// match's home team (on leaving that screen during a stoppage).
+void ApplyTeamManagement(const IState& state);
+
 // The on-screen stick and buttons, kept across loads by the window (none headless or spectating):
 // shown only while the match is in play.
 engine::GameObject* MatchControls();

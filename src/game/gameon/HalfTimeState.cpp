@@ -89,6 +89,7 @@ void HalfTimeTeamManagementState::Enter() {
 
 void HalfTimeTeamManagementState::Exit() {
     BState::Exit();
+    ApplyTeamManagement(*this);
     frontend::HideMenu(MenuKey::Utility);
     HalfTimeMenu().HalfTimeTeamManagementMenu()->Hide();
 }

@@ -95,6 +95,7 @@ void MatchTeamManagement::Enter() {
 
 void MatchTeamManagement::Exit() {
     BState::Exit();
+    ApplyTeamManagement(*this);
     frontend::HideMenu(MenuKey::Utility);
     PausedMenu().TeamManagementMenu()->Hide();
 }
