@@ -22,6 +22,7 @@
 #include "ui/Strings.h"
 #include "ui/TeamManagementWidget.h"
 #include "ui/ThemeLoader.h"
+#include "ui/StatisticsTable.h"
 #include "ui/UtilityMainMenu.h"
 
 namespace ui {
@@ -41,6 +42,17 @@ T* SubMenu(const BuiltLayout& layout, const std::string& path) {
     T* menu = root.AddComponent<T>();
     menu->SetRoot(&root);
     return menu;
+}
+
+// The figures table of a half-time or full-time card: its line naming the sides and one line per figure.
+void BindStatistics(const BuiltLayout& layout, const std::string& path, StatisticsTable& table) {
+    auto bind = [&](const std::string& row, StatisticsTable::Row& into) {
+        into.away = &layout.Require<Text>(path + "/" + row + "/away");
+        into.label = &layout.Require<Text>(path + "/" + row + "/label");
+        into.home = &layout.Require<Text>(path + "/" + row + "/home");
+    };
+    bind("sides", table.sides);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) bind("row" + std::to_string(i), table.rows[i]);
 }
 
 // How many items a list holds that are not on their way out (a refreshed list replaces its items,
@@ -260,6 +272,7 @@ void BuildGameOn(Builder& b, const BuiltLayout& l, GameOnMainMenu& menu) {
     over->_textInfo = &l.Require<Text>("gameOn/inPlay/matchOver/info");
     over->_btnRestart = &l.Require<Button>("gameOn/inPlay/matchOver/restart");
     over->_btnQuit = &l.Require<Button>("gameOn/inPlay/matchOver/quit");
+    BindStatistics(l, "gameOn/inPlay/matchOver/statistics", over->_statistics);
     inPlay->_matchOverMenu = over;
     menu._matchInPlayMainMenu = inPlay;
 
@@ -280,6 +293,7 @@ void BuildGameOn(Builder& b, const BuiltLayout& l, GameOnMainMenu& menu) {
     halfInfo->_btnContinueToSecondHalf = &l.Require<Button>("gameOn/halfTime/info/continue");
     halfInfo->_btnRestart = &l.Require<Button>("gameOn/halfTime/info/restart");
     halfInfo->_btnTeamManagement = &l.Require<Button>("gameOn/halfTime/info/teamManagement");
+    BindStatistics(l, "gameOn/halfTime/info/statistics", halfInfo->_statistics);
     half->_halfTimeInfoMenu = halfInfo;
     half->_halfTimeTeamManagementMenu = b.BindTeamManagementScreen(l, "gameOn/halfTime/teamManagement");
     menu._halfTimeMainMenu = half;

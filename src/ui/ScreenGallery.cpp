@@ -7,6 +7,7 @@
 #include "ui/ExitMainMenu.h"
 #include "ui/GameOnMainMenu.h"
 #include "ui/GraphicsManager.h"
+#include "ui/HalfTimeInfoMenu.h"
 #include "ui/HomeMainMenu.h"
 #include "ui/InitMainMenu.h"
 #include "ui/MenuKey.h"
@@ -21,6 +22,17 @@
 namespace ui {
 
 namespace {
+
+// Figures of the kind a match gives, for the half-time and full-time cards.
+void SampleFigures(StatisticsTable& table) {
+    const char* rows[][3] = {{"stats.possession", "45%", "55%"}, {"stats.shots", "3", "6"},
+                             {"stats.shotsOnTarget", "2", "4"}, {"stats.passesTried", "11", "14"},
+                             {"stats.passesCompleted", "8", "12"}, {"stats.tacklesWon", "9", "7"},
+                             {"stats.corners", "0", "1"}, {"stats.throwIns", "1", "2"},
+                             {"stats.goalKicks", "2", "1"}};
+    table.SetSides("T2", "T1");
+    for (std::size_t i = 0; i < std::size(rows); ++i) table.SetRow(i, Strings::Get(rows[i][0]), rows[i][1], rows[i][2]);
+}
 
 void Show(GraphicsManager& g, std::initializer_list<MenuKey> keys) {
     g.MenuManager()->DisableAllMenus();
@@ -89,7 +101,7 @@ MatchInPlayMainMenu& InPlay(GraphicsManager& g) {
     return inPlay;
 }
 
-const std::array<GalleryScreen, 18> kScreens{{
+const std::array<GalleryScreen, 19> kScreens{{
     {"init", [](GraphicsManager& g, const GameData&) {
          Show(g, {MenuKey::Background, MenuKey::Init});
          g.InitMainMenu()->DisableAll();
@@ -177,7 +189,17 @@ const std::array<GalleryScreen, 18> kScreens{{
     {"matchOver", [](GraphicsManager& g, const GameData&) {
          MatchOverMenu& menu = *InPlay(g).MatchOverMenu();
          menu.TextInfo()->text = "T2 1-2 T1";
+         SampleFigures(menu.Statistics());
          menu.Show();
+     }},
+    {"halfTime", [](GraphicsManager& g, const GameData&) {
+         HalfTimeMainMenu& half = *GameOn(g, false).HalfTimeMainMenu();
+         half.DisableChildren();
+         HalfTimeInfoMenu& info = *half.HalfTimeInfoMenu();
+         info.TxtInfo()->text = "T2 0-1 T1";
+         SampleFigures(info.Statistics());
+         info.Show();
+         half.Show();
      }},
     {"paused", [](GraphicsManager& g, const GameData&) {
          MatchPausedMenu& paused = *GameOn(g, false).MatchPausedMenu();
@@ -197,7 +219,7 @@ const std::array<GalleryScreen, 18> kScreens{{
 
 } // namespace
 
-const std::array<GalleryScreen, 18>& GalleryScreens() { return kScreens; }
+const std::array<GalleryScreen, 19>& GalleryScreens() { return kScreens; }
 
 const GalleryScreen* FindGalleryScreen(std::string_view name) {
     for (const GalleryScreen& screen : kScreens)

@@ -16,7 +16,7 @@ struct GalleryScreen {
     void (*show)(GraphicsManager& graphics, const GameData& data);
 };
 
-const std::array<GalleryScreen, 18>& GalleryScreens();
+const std::array<GalleryScreen, 19>& GalleryScreens();
 // The screen of that name, or null.
 const GalleryScreen* FindGalleryScreen(std::string_view name);
 

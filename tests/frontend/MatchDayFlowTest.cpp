@@ -149,6 +149,11 @@ TEST_F(MatchDayFlowTest, HalfTimeStopsTheClockAndContinueStartsTheSecondHalf) {
     HalfTimeInfoMenu& info = *g.GameOnMainMenu()->HalfTimeMainMenu()->HalfTimeInfoMenu();
     EXPECT_TRUE(info.IsShown());
     EXPECT_FALSE(info.TxtInfo()->text.empty());
+    // The first half's figures: possession shares, then the counts.
+    const StatisticsTable& figures = info.Statistics();
+    EXPECT_NE(figures.rows[0].home->text.find('%'), std::string::npos) << figures.rows[0].home->text;
+    EXPECT_NE(figures.rows[0].away->text.find('%'), std::string::npos);
+    EXPECT_EQ(figures.sides.home->text, MatchManager::Instance()->HomeTeamData->ShortName());
     world.Press(info.BtnContinueToSecondHalf());
     PlayUntil(world, kInPlay, 120);
     EXPECT_EQ(world.StatePath(), kInPlay);

@@ -57,6 +57,17 @@ T* SubMenu(const std::string& name, Transform* parent) {
     return menu;
 }
 
+// A figures table of texts under `parent`, as the half-time and full-time cards have.
+void FillStatistics(StatisticsTable& table, const std::string& id, Transform* parent) {
+    auto row = [&](const std::string& name, StatisticsTable::Row& into) {
+        into.away = Widget<w::Text>(id + "/" + name + "/away", parent);
+        into.label = Widget<w::Text>(id + "/" + name + "/label", parent);
+        into.home = Widget<w::Text>(id + "/" + name + "/home", parent);
+    };
+    row("sides", table.sides);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) row("row" + std::to_string(i), table.rows[i]);
+}
+
 w::Toggle* GroupedToggle(const std::string& id, Transform* parent, w::ToggleGroup* group) {
     auto* toggle = Widget<w::Toggle>(id, parent);
     toggle->SetGroup(group);
@@ -249,6 +260,7 @@ void BuildTestMenus(Transform* parent, const GameData&) {
     over->_btnRestart = Widget<w::Button>("gameOn/inPlay/matchOver/restart", &over->transform());
     over->_btnQuit = Widget<w::Button>("gameOn/inPlay/matchOver/quit", &over->transform());
     over->_textInfo = Widget<w::Text>("gameOn/inPlay/matchOver/text", &over->transform());
+    FillStatistics(over->_statistics, "gameOn/inPlay/matchOver/statistics", &over->transform());
     inPlay->_matchOverMenu = over;
     auto* normal = SubMenu<NormalTimeOverMenu>("gameOn/inPlay/normalTimeOver", &inPlay->transform());
     normal->_btnContinue = Widget<w::Button>("gameOn/inPlay/normalTimeOver/continue", &normal->transform());
@@ -273,6 +285,7 @@ void BuildTestMenus(Transform* parent, const GameData&) {
     halfInfo->_btnRestart = Widget<w::Button>("gameOn/halfTime/info/restart", &halfInfo->transform());
     halfInfo->_btnTeamManagement = Widget<w::Button>("gameOn/halfTime/info/teamManagement", &halfInfo->transform());
     halfInfo->_txtInfo = Widget<w::Text>("gameOn/halfTime/info/text", &halfInfo->transform());
+    FillStatistics(halfInfo->_statistics, "gameOn/halfTime/info/statistics", &halfInfo->transform());
     halfTime->_halfTimeInfoMenu = halfInfo;
     halfTime->_halfTimeTeamManagementMenu = TeamManagementScreen("gameOn/halfTime/teamManagement", &halfTime->transform());
     gameOn->_halfTimeMainMenu = halfTime;

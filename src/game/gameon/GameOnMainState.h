@@ -1,9 +1,12 @@
 #pragma once
+#include <memory>
+
 #include "fsm/BHState.h"
 #include "game/gameon/HalfTimeState.h"
 #include "game/gameon/MatchDayInit.h"
 #include "game/gameon/MatchInPlayMainState.h"
 #include "game/gameon/MatchPausedState.h"
+#include "game/matchday/MatchStatistics.h"
 
 namespace gameon {
 
@@ -20,6 +23,13 @@ public:
     }
     void Enter() override;
     void Exit() override;
+
+    // The current match's figures, counted from its set-up on; null before a match is set up.
+    const MatchStatistics* Statistics() const { return _statistics.get(); }
+    void StartCounting(MatchManager& match) { _statistics = std::make_unique<MatchStatistics>(match); }
+
+private:
+    std::unique_ptr<MatchStatistics> _statistics;
 };
 
 } // namespace gameon

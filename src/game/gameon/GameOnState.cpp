@@ -10,7 +10,11 @@
 #include "game/frontend/HomeMainState.h"
 #include "game/gameon/GameOnMainState.h"
 #include "game/GameManager.h"
+#include "game/matchday/StatisticsPanelRows.h"
 #include "game/matchday/TeamManagementInMatch.h"
+#include "game/data/InGameTeamDto.h"
+#include "ui/StatisticsTable.h"
+#include "ui/Strings.h"
 #include "match/entities/Team.h"
 #include "game/render/TouchControls.h"
 #include "match/management/MatchManager.h"
@@ -63,6 +67,19 @@ void ApplyTeamManagement(const IState& state) {
     MatchManager& match = Match();
     if (match.TeamHome && manager.UserTeamMatchDayTeam)
         ApplyTeamManagementToMatch(*match.TeamHome, *manager.UserTeamMatchDayTeam, manager.Data());
+}
+
+void ShowStatistics(const IState& state, StatisticsTable& table) {
+    const MatchStatistics* statistics = state.SuperMachine()->GetState<GameOnMainState>()->Statistics();
+    if (!statistics) return;
+    const MatchManager& match = Match();
+    table.SetSides(match.AwayTeamData ? match.AwayTeamData->ShortName() : std::string(),
+                   match.HomeTeamData ? match.HomeTeamData->ShortName() : std::string());
+    const std::vector<StatisticsPanelRow> rows = StatisticsPanelRows(statistics->Figures());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const StatisticsPanelRow& row = rows[i];
+        table.SetRow(i, ui::Strings::Has(row.labelKey) ? ui::Strings::Get(row.labelKey) : row.label, row.away, row.home);
+    }
 }
 
 engine::GameObject* MatchControls() {

@@ -8,6 +8,7 @@ class GameOnMainMenu;
 class IFSM;
 class IState;
 class MatchManager;
+class StatisticsTable;
 
 // What the match day's states share: the match scene's manager, the match-day menus, and the three
 // ways out of a frozen screen (restart, quit home, quit from the final whistle).
@@ -35,6 +36,9 @@ void QuitAfterMatch(const IState& state);
 // The user's formation and tactics, as the team-management screen left them, taken into the running
 // match's home team (on leaving that screen during a stoppage).
 void ApplyTeamManagement(const IState& state);
+
+// The match's figures so far, shown on a half-time or full-time card (away side first, as the score line).
+void ShowStatistics(const IState& state, StatisticsTable& table);
 
 // The on-screen stick and buttons, kept across loads by the window (none headless or spectating):
 // shown only while the match is in play.

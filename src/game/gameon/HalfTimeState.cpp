@@ -57,6 +57,7 @@ void ShowHalfTimeMenuState::Enter() {
     _subscriptions.Add<&ShowHalfTimeMenuState::SecondHalfStarting>(&match, match.OnExitHalfTimeState, this);
     HalfTimeInfoMenu& menu = *HalfTimeMenu().HalfTimeInfoMenu();
     if (menu.TxtInfo()) menu.TxtInfo()->text = _message;
+    ShowStatistics(*this, menu.Statistics());
     menu.Show();
     SetShown(go1, false);
 }

@@ -1,11 +1,13 @@
 #include "game/gameon/MatchDayInit.h"
 
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "fsm/IFSM.h"
 #include "game/GameManager.h"
 #include "game/frontend/FrontEnd.h"
+#include "game/gameon/GameOnMainState.h"
 #include "game/gameon/GameOnState.h"
 #include "game/gameon/MatchInPlayMainState.h"
 #include "game/matchday/MatchDaySetup.h"
@@ -80,6 +82,8 @@ void InitializeSceneWithData::Enter() {
     BState::Enter();
     GameManager& manager = frontend::ManagerOf(*this);
     MatchDaySetup::InitializeMatch(Match(), manager.Data(), ChoicesOf(manager));
+    // Counted from the first kick-off, so set up before the match starts.
+    SuperMachine()->GetState<GameOnMainState>()->StartCounting(Match());
     Machine()->ChangeState<WaitForSceneToInitialize>();
 }
 

@@ -148,6 +148,7 @@ void MatchInPlayMainState::NormalTimeOverLeft() { InPlayMenu().NormalTimeOverMen
 void MatchInPlayMainState::MatchOver(std::string message) {
     MatchOverMenu& menu = *InPlayMenu().MatchOverMenu();
     SetText(menu.TextInfo(), InCountries(message));
+    ShowStatistics(*this, menu.Statistics());
     menu.Show();
 }
 
