@@ -41,6 +41,8 @@ std::string HelpText() {
            "  --half-length 3|4|5  half length setting (default 5, as in a new game's settings)\n"
            "  --difficulty easy|normal|hard   (default normal)\n"
            "  --json               one JSON object per match (one per line), then one with the summary\n"
+           "  --user-side home|none  home: the home side plays with the user's settings of the difficulty\n"
+           "                       (the computer still plays it); none (default): both with the computer's\n"
            "\n"
            "  Match i of a run (counting from 0) plays with seed N+i on a freshly loaded match, so any\n"
            "  match of a run can be replayed alone with --seed. The same seed gives the same output.\n"
@@ -128,6 +130,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             options.difficulty = value;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--user-side") {
+            if (!needValue(value) || (value != "home" && value != "none"))
+                return fail("--user-side must be home or none");
+            options.homeTakesUserRow = value == "home";
         } else {
             return fail("unknown simulate option '" + arg + "' (see brennicup --help)");
         }

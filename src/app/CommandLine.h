@@ -22,6 +22,9 @@ struct Options {
     float halfLength = 5.0f;      // simulate --half-length 3|4|5; the game's own default setting
     std::string difficulty = "normal"; // simulate --difficulty easy|normal|hard
     bool json = false;            // simulate --json
+    // simulate --user-side home|none: the home side takes the user's half of the difficulty row (the
+    // computer still plays it), so the difficulties can be compared as a user meets them.
+    bool homeTakesUserRow = false;
 };
 
 struct ParseResult {

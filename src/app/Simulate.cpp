@@ -83,6 +83,7 @@ int Simulate(const Options& options, std::ostream& out, std::ostream& err) {
             matchOptions.seed = options.seed + static_cast<std::uint32_t>(i);
             matchOptions.choices.difficulty = *difficulty;
             matchOptions.choices.halfLength = options.halfLength;
+            matchOptions.choices.homeTakesUserRow = options.homeTakesUserRow;
             HeadlessMatchDay match(matchOptions);
             const MatchDayReport& report = match.Play();
             ++played;

@@ -32,7 +32,8 @@ void Initialize::Enter() {
     home.OnInit.Add<&Initialize::TeamFinishedInit>(this);
 
     auto paramsFor = [&](const Team& team) -> const MatchDifficultyTeamParam& {
-        return team.IsUserControlled() ? *manager.UserTeamParams : *manager.CpuTeamParams;
+        const bool userRow = team.IsUserControlled() || (&team == manager.TeamHome && manager.HomeTakesUserTeamParams);
+        return userRow ? *manager.UserTeamParams : *manager.CpuTeamParams;
     };
     InitTeam(away, paramsFor(away), manager.AwayTeamData);
     InitTeam(home, paramsFor(home), manager.HomeTeamData);
