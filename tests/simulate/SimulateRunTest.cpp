@@ -150,6 +150,9 @@ TEST_F(SimulateRun, TheJsonFormHasOneObjectPerMatchWithEveryFieldThenTheSummary)
     EXPECT_EQ(summary.at("matches"), 2);
     EXPECT_EQ(summary.at("goals"), goalsInAll);
     EXPECT_EQ(summary.at("passes"), passesInAll);
+    // The shipped tactics send supporters and markers in open play.
+    EXPECT_GT(summary.at("supportingShare").get<double>(), 0.0);
+    EXPECT_GT(summary.at("markingShare").get<double>(), 0.0);
     EXPECT_EQ(summary.at("dives"), divesInAll);
     EXPECT_DOUBLE_EQ(summary.at("longestWithoutShotSeconds").get<double>(), longestWithoutShot);
     for (const auto& [kind, count] : restarts) EXPECT_EQ(summary.at("restarts").at(kind), count) << kind;

@@ -10,7 +10,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/data/Formation.h"
+#include "game/data/AttackTactic.h"
+#include "game/data/DefendTactic.h"
+#include "game/data/InGameTeamDto.h"
 #include "match/ai/infield/ChaseBallMainState.h"
+#include "match/ai/infield/InFieldPlayerFSM.h"
+#include "match/ai/infield/PickOutThreatMainState.h"
+#include "match/ai/infield/SupportAttackerMainState.h"
 #include "match/ai/infield/GoToHomeMainState.h"
 #include "match/ai/infield/TackledMainState.h"
 #include "match/ai/infield/WaitMainState.h"
@@ -313,6 +319,55 @@ TEST_F(PossessionTest, OnlyTheFirstAttackAndTheFirstDefenceWaitBeforeActing) {
     Listener<> sent(nearest->OnBecameTheClosestPlayerToBall);
     Tick(*away);
     EXPECT_EQ(sent.count, 1);
+}
+
+} // namespace
+} // namespace teamstatestest
+
+namespace teamstatestest {
+namespace {
+
+int PlayersIn(const Team& team, bool supporting) {
+    int count = 0;
+    for (const auto& teamPlayer : team.Players) {
+        const InFieldPlayerFSM* machine = teamPlayer->Player->InFieldPlayerFSM();
+        if (!machine) continue;
+        count += supporting ? machine->IsCurrentState<infield::SupportAttackerMainState>()
+                            : machine->IsCurrentState<infield::PickOutThreatMainState>();
+    }
+    return count;
+}
+
+// Off the ball in open play: with the tactics' fields off the attack and the defence only move the
+// shape (support and marking are for throw-ins); with them on, the other side marks.
+TEST_F(PossessionTest, SupportAndMarkingInOpenPlayFollowTheTactics) {
+    for (const bool fuller : {false, true}) {
+        SCOPED_TRACE(fuller ? "tactics on" : "tactics off");
+        TearDown();
+        SetUp();
+        home->TeamData()->AttackTactic()->SetSupportInOpenPlay(fuller);
+        away->TeamData()->DefendTactic()->SetMarkInOpenPlay(fuller);
+        PlayKickOff();
+        WaitOutDelay(std::max(Attack(*home).WaitTime(), Defend(*away).WaitTime()));
+        // Beside the team-mate at (10, -5), whose spot at (10, 0) is a pass away.
+        Player* carrier = InField(*home, 8);
+        GainsTheBall(carrier);
+        PutBall(carrier->Position() + Vec3{0, 0, 1});
+        ASSERT_TRUE(TeamIn<team::AttackMainState>(*home));
+        ASSERT_EQ(home->ControllingPlayer, carrier);
+        for (int tick = 0; tick < 3; ++tick) {
+            Tick(*home);
+            Tick(*away);
+        }
+        if (fuller) {
+            // The defenders pick up the opponents off the ball (support in open play is measured in
+            // whole matches, where the side has the pitch's grid of spots).
+            EXPECT_GT(PlayersIn(*away, false), 0);
+        } else {
+            EXPECT_EQ(PlayersIn(*home, true), 0);
+            EXPECT_EQ(PlayersIn(*away, false), 0);
+        }
+    }
 }
 
 } // namespace

@@ -179,6 +179,9 @@ public:
     // Sends the outfield players near the ball to free support spots around the player on it; the
     // ones far from it are told that there is no spot for them.
     void TriggerPlayersToSupportAttacker();
+    // While the team has the ball in open play: each player near the ball goes to the free support
+    // spot with the most open space ahead of the ball in his own channel, or is told there is none.
+    void SendSupportersInOpenPlay();
 
     // --- score ---
     void OnTeamScoredAGoal();

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/data/DefendTactic.h"
 #include "game/data/InGameTeamDto.h"
 #include "match/ai/infield/ChaseBallMainState.h"
 #include "match/ai/infield/InFieldPlayerFSM.h"
@@ -61,7 +62,11 @@ void DefendMainState::ManualExecute() {
     if (!_canDefend) return;
     SendClosestPlayerToBall();
     // The farther the ball from the opponent's goal, the deeper the home positions.
-    TeamOf(*this).MovePlayersDownField();
+    Team& team = TeamOf(*this);
+    team.MovePlayersDownField();
+    // The opponents off the ball are picked up by the nearest defenders.
+    const auto& data = team.TeamData();
+    if (data && data->DefendTactic() && data->DefendTactic()->MarkInOpenPlay()) team.TriggerPlayersToPickOutThreats();
 }
 
 void DefendMainState::SendClosestPlayerToBall() {
