@@ -372,3 +372,43 @@ TEST_F(PossessionTest, SupportAndMarkingInOpenPlayFollowTheTactics) {
 
 } // namespace
 } // namespace teamstatestest
+
+namespace teamstatestest {
+namespace {
+
+// The user's side keeps its chaser, so the control marker stays on one man, until another is
+// nearer the ball by more than the margin.
+TEST_F(PossessionTest, WithAChaserMarginTheDefenceKeepsItsChaserUntilAnotherIsClearlyCloser) {
+    away->SetChaserSwitchMargin(1.5f);
+    PlayKickOff();
+    WaitOutDelay(Defend(*away).WaitTime());
+    Player* first = InField(*away, 4);
+    Player* second = InField(*away, 5);
+    Listener<> firstCalledOff(first->OnIsNoLongerClosestPlayerToBall);
+    Listener<> secondSent(second->OnBecameTheClosestPlayerToBall);
+    const Vec3 a = first->Position();
+    const Vec3 b = second->Position();
+    const auto ballAt = [&](float share) { PutBall(a + (b - a) * share + Vec3{0, 0, 3}); };
+
+    ballAt(0.0f);
+    Tick(*away);
+    ASSERT_EQ(Defend(*away).ClosestPlayerToBall()->Player, first);
+    struct Step {
+        float share;     // of the way from the first towards the second
+        bool switched;
+    };
+    const float gap = engine::Vector3::Distance(a, b);
+    ASSERT_NEAR(gap, 5.0f, 1e-3f);
+    // Past the midpoint, 3 m out from the line between them (they stand 5 m apart): up to about 1.3 m
+    // nearer the second the first keeps the ball; about 1.8 m nearer, it goes over.
+    for (const Step& step : {Step{0.5f + 0.25f / gap, false}, Step{0.5f + 1.0f / gap, false}, Step{0.5f + 1.5f / gap, true}}) {
+        ballAt(step.share);
+        Tick(*away);
+        EXPECT_EQ(Defend(*away).ClosestPlayerToBall()->Player, step.switched ? second : first) << step.share;
+    }
+    EXPECT_EQ(firstCalledOff.count, 1);
+    EXPECT_EQ(secondSent.count, 1);
+}
+
+} // namespace
+} // namespace teamstatestest

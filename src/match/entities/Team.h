@@ -150,6 +150,12 @@ public:
     // chosen and on equal distances the one earlier in team order wins. Null when no outfield player
     // is on its feet, so callers must test the result.
     TeamPlayer* GetClosestPlayerToPoint(const engine::Vec3& position) const;
+    // The player to chase the ball at `position`: `current` (the one chasing now) while he is on his
+    // feet and no other is nearer by more than the chaser switch margin, else `closest`.
+    TeamPlayer* KeepChaserUnlessClearlyCloser(TeamPlayer* current, TeamPlayer* closest,
+                                              const engine::Vec3& position) const;
+    float ChaserSwitchMargin() const { return _chaserSwitchMargin; }
+    void SetChaserSwitchMargin(float value) { _chaserSwitchMargin = value; }
     // The defender to mark a threat at `position`: an outfield player on its feet, not already marking,
     // whose current home lies within its wander radius of the position; the nearest one, earlier in
     // team order on a tie. Null when nobody qualifies.
@@ -214,6 +220,7 @@ private:
     float _distancePassMin = 5.0f;
     float _distanceShotValidMax = 30.0f;
     float _distanceTendGoal = 3.0f;
+    float _chaserSwitchMargin = 0.0f;
     float _distanceThreatMax = 1.0f;
     float _distanceThreatMin = 5.0f;
     float _distanceThreatTrack = 1.0f;

@@ -74,7 +74,9 @@ void DefendMainState::SendClosestPlayerToBall() {
     if (!ball) return;
     // Null when every outfield player is lying tackled: the last one told is then called off and
     // nobody is sent until somebody is back on his feet.
-    TeamPlayer* closest = TeamOf(*this).GetClosestPlayerToPoint(ball->NormalizedPosition());
+    const Team& team = TeamOf(*this);
+    TeamPlayer* closest = team.KeepChaserUnlessClearlyCloser(
+        _closestPlayerToBall, team.GetClosestPlayerToPoint(ball->NormalizedPosition()), ball->NormalizedPosition());
     if (closest != _closestPlayerToBall) {
         if (_closestPlayerToBall) _closestPlayerToBall->Player->Invoke_OnIsNoLongerTheClosestPlayerToBall();
         _closestPlayerToBall = closest;

@@ -74,6 +74,7 @@ void Initialize::InitTeam(Team& team, const MatchDifficultyTeamParam& p, std::sh
               p.DistanceThreatTrack(), p.DistanceWonderMax(), p.VelocityLongPassArrive(),
               p.VelocityShortPassArrive(), p.VelocityShotArrive(), p.DiveSpeed(), p.JogSpeed(), p.DiveDistance(),
               p.JumpHeight(), p.Power(), p.Reach(), p.Speed(), std::move(data));
+    team.SetChaserSwitchMargin(team.IsUserControlled() ? p.ChaserSwitchMargin() : 0.0f);
 }
 
 } // namespace matchstates
