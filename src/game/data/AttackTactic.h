@@ -27,6 +27,10 @@ public:
     // distance, strikes at goal when no defender stands in the line of the shot; 0: never.
     float LongShotProbability() const { return _longShotProbability; }
     void SetLongShotProbability(float value) { _longShotProbability = value; }
+    // Metres nearer the goal each metre of open space around a pass's target counts for when the
+    // computer picks its pass (up to 10 m of space); 0: the pass nearest the goal.
+    float OpenSpacePassWeight() const { return _openSpacePassWeight; }
+    void SetOpenSpacePassWeight(float value) { _openSpacePassWeight = value; }
     const Range& ShortPassRange() const { return _shortPassRange; }
     void SetShortPassRange(const Range& value) { _shortPassRange = value; }
 
@@ -40,4 +44,5 @@ private:
     Range _shortPassRange{5.0f, 9.0f};
     bool _supportInOpenPlay = false;
     float _longShotProbability = 0.0f;
+    float _openSpacePassWeight = 0.0f;
 };

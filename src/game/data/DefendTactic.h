@@ -21,6 +21,10 @@ public:
     // time to spare and holds whatever he reaches standing.
     bool KeeperDivesAndParries() const { return _keeperDivesAndParries; }
     void SetKeeperDivesAndParries(bool value) { _keeperDivesAndParries = value; }
+    // How often a tackle knocks the ball loose instead of winning it: the chance is this share times
+    // (1.3 minus the tackler's tackling rating); 0: a tackle always wins the ball.
+    float LooseTackleShare() const { return _looseTackleShare; }
+    void SetLooseTackleShare(float value) { _looseTackleShare = value; }
     float TransistIntoDefendSpeed() const { return _transistIntoDefendSpeed; }
     void SetTransistIntoDefendSpeed(float value) { _transistIntoDefendSpeed = value; }
 
@@ -31,4 +35,5 @@ private:
     float _transistIntoDefendSpeed = 0.5f;
     bool _markInOpenPlay = false;
     bool _keeperDivesAndParries = false;
+    float _looseTackleShare = 0.0f;
 };

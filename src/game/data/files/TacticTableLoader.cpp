@@ -25,7 +25,7 @@ Range ReadRange(const JsonNode& node) {
 std::shared_ptr<AttackTactic> ReadAttackTactic(const JsonNode& entry) {
     entry.AllowOnly({"name", "attackType", "forwardRunProbability", "longBallProbability", "pushAheadRatio",
                      "pushForwardFrequency", "transistIntoAttackSpeed", "shortPassRange", "supportInOpenPlay",
-                     "longShotProbability"});
+                     "longShotProbability", "openSpacePassWeight"});
     auto tactic = std::make_shared<AttackTactic>();
     tactic->SetName(entry["name"].NonEmptyString());
     tactic->SetAttackType(entry["attackType"].Enum<AttackTypeEnum>());
@@ -35,6 +35,7 @@ std::shared_ptr<AttackTactic> ReadAttackTactic(const JsonNode& entry) {
     Optional(entry, "pushForwardFrequency", *tactic, &AttackTactic::SetPushForwardFrequency, 0.0f, 1.0f);
     Optional(entry, "transistIntoAttackSpeed", *tactic, &AttackTactic::SetTransistIntoAttackSpeed, 0.0f, MaxSeconds);
     if (entry.Has("shortPassRange")) tactic->SetShortPassRange(ReadRange(entry["shortPassRange"]));
+    Optional(entry, "openSpacePassWeight", *tactic, &AttackTactic::SetOpenSpacePassWeight, 0.0f, MaxRatio);
     Optional(entry, "longShotProbability", *tactic, &AttackTactic::SetLongShotProbability, 0.0f, 1.0f);
     if (entry.Has("supportInOpenPlay")) tactic->SetSupportInOpenPlay(entry["supportInOpenPlay"].Bool());
     return tactic;
@@ -42,13 +43,14 @@ std::shared_ptr<AttackTactic> ReadAttackTactic(const JsonNode& entry) {
 
 std::shared_ptr<DefendTactic> ReadDefendTactic(const JsonNode& entry) {
     entry.AllowOnly({"name", "defendType", "pushBackRatio", "tightPressFrequency", "transistIntoDefendSpeed",
-                     "markInOpenPlay", "keeperDivesAndParries"});
+                     "markInOpenPlay", "keeperDivesAndParries", "looseTackleShare"});
     auto tactic = std::make_shared<DefendTactic>();
     tactic->SetName(entry["name"].NonEmptyString());
     tactic->SetDefendType(entry["defendType"].Enum<DefenceTypeEnum>());
     Optional(entry, "pushBackRatio", *tactic, &DefendTactic::SetPushBackRatio, 0.0f, MaxRatio);
     Optional(entry, "tightPressFrequency", *tactic, &DefendTactic::SetTightPressFrequency, 0.0f, 1.0f);
     Optional(entry, "transistIntoDefendSpeed", *tactic, &DefendTactic::SetTransistIntoDefendSpeed, 0.0f, MaxSeconds);
+    Optional(entry, "looseTackleShare", *tactic, &DefendTactic::SetLooseTackleShare, 0.0f, 1.0f);
     if (entry.Has("markInOpenPlay")) tactic->SetMarkInOpenPlay(entry["markInOpenPlay"].Bool());
     if (entry.Has("keeperDivesAndParries"))
         tactic->SetKeeperDivesAndParries(entry["keeperDivesAndParries"].Bool());
