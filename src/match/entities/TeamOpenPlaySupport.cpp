@@ -2,7 +2,6 @@
 // the spot that offers the carrier the most: open grass, ahead of the ball, on the player's own side
 // of the pitch, so the wide players hold the wings.
 #include <algorithm>
-#include <limits>
 
 #include "common/ActionUtility.h"
 #include "common/PlayerTypes.h"
@@ -30,13 +29,6 @@ constexpr float kChannelWeight = 0.3f;
 constexpr float kRunWeight = 0.15f;
 // A player whose home lies farther than this many pass lengths from the ball stays in the shape.
 constexpr float kSupportReachInPassLengths = 1.5f;
-
-float NearestOpponentDistance(const Player& player, const engine::Vec3& position) {
-    float nearest = std::numeric_limits<float>::max();
-    for (const Player* opponent : player.OppositionMembers())
-        if (opponent) nearest = std::min(nearest, engine::Vector3::Distance(opponent->Position(), position));
-    return nearest;
-}
 
 } // namespace
 
@@ -75,7 +67,7 @@ void Team::SendSupportersInOpenPlay() {
             const engine::Vec3 local = goalFrame.InverseTransformPoint(position);
             // The opponent's goal frame faces into the pitch, so ahead of the ball is a smaller local z.
             const float ahead = std::clamp(ballDepth - local.z, -kAheadCap, kAheadCap);
-            const float score = std::min(NearestOpponentDistance(*player, position), kOpenSpaceCap) +
+            const float score = std::min(player->NearestOpponentDistance(position), kOpenSpaceCap) +
                                 kAheadWeight * ahead - kChannelWeight * std::abs(local.x - channel) -
                                 kRunWeight * engine::Vector3::Distance(player->Position(), position);
             if (!best || score > bestScore) {
