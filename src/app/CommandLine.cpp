@@ -56,6 +56,8 @@ std::string HelpText() {
            "  --json               one JSON object per match (one per line), then one with the summary\n"
            "  --jobs N             play the matches in N worker processes (default 1); the output is the\n"
            "                       same, in seed order\n"
+           "  --user-side home|none  home: the home side plays with the user's settings of the difficulty\n"
+           "                       (the computer still plays it); none (default): both with the computer's\n"
            "\n"
            "  Match i of a run (counting from 0) plays with seed N+i on a freshly loaded match, so any\n"
            "  match of a run can be replayed alone with --seed. The same seed gives the same output.\n"
@@ -164,6 +166,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             long long n = 0;
             if (!needValue(value) || !ParseInt(value, 1, 64, n)) return fail("--jobs needs a whole number from 1 to 64");
             options.jobs = static_cast<int>(n);
+        } else if (arg == "--user-side") {
+            if (!needValue(value) || (value != "home" && value != "none"))
+                return fail("--user-side must be home or none");
+            options.homeTakesUserRow = value == "home";
         } else {
             return fail("unknown simulate option '" + arg + "' (see brennicup --help)");
         }

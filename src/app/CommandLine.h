@@ -27,6 +27,9 @@ struct Options {
     std::string difficulty = "normal"; // simulate --difficulty easy|normal|hard
     bool json = false;            // simulate --json
     int jobs = 1;                 // simulate --jobs N: worker processes playing the matches
+    // simulate --user-side home|none: the home side takes the user's half of the difficulty row (the
+    // computer still plays it), so the difficulties can be compared as a user meets them.
+    bool homeTakesUserRow = false;
 };
 
 struct ParseResult {

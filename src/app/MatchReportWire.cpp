@@ -78,6 +78,7 @@ std::string EncodeMatchReport(const MatchDayReport& r) {
     w.Plain(r.inPlaySeconds);
     w.Plain(r.outOfPlaySeconds);
     w.Plain(r.statistics);
+    w.Plain(r.play);
     w.Plain(static_cast<std::uint64_t>(r.warnings.size()));
     for (const MatchDayWarning& warning : r.warnings) {
         w.Text(warning.message);
@@ -99,7 +100,7 @@ std::optional<MatchDayReport> DecodeMatchReport(std::string_view bytes) {
              in.Plain(e.seconds) && in.Text(e.team) && in.Text(e.text) && in.Text(e.note);
     }
     ok = ok && in.Plain(r.end) && in.Text(r.result) && in.Plain(r.frames) && in.Plain(r.simulatedSeconds) &&
-         in.Plain(r.inPlaySeconds) && in.Plain(r.outOfPlaySeconds) && in.Plain(r.statistics) && in.Count(count, sizeof(std::uint64_t));
+         in.Plain(r.inPlaySeconds) && in.Plain(r.outOfPlaySeconds) && in.Plain(r.statistics) && in.Plain(r.play) && in.Count(count, sizeof(std::uint64_t));
     for (std::uint64_t i = 0; ok && i < count; ++i) {
         MatchDayWarning& warning = r.warnings.emplace_back();
         ok = in.Text(warning.message) && in.Plain(warning.count);

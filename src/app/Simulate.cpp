@@ -76,6 +76,7 @@ void PlayMatches(const Options& options, MatchDifficultyEnum difficulty, int fir
         matchOptions.seed = options.seed + static_cast<std::uint32_t>(i);
         matchOptions.choices.difficulty = difficulty;
         matchOptions.choices.halfLength = options.halfLength;
+        matchOptions.choices.homeTakesUserRow = options.homeTakesUserRow;
         HeadlessMatchDay match(matchOptions);
         played(i, match.Play());
     }

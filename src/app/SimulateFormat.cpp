@@ -189,6 +189,15 @@ nlohmann::json MatchReportJson(const MatchDayReport& report, int number) {
         {"simulatedSeconds", report.simulatedSeconds},
         {"inPlaySeconds", report.inPlaySeconds},
         {"outOfPlaySeconds", report.outOfPlaySeconds},
+        {"play",
+         {{"passes", report.play.passes},
+          {"shotsOnTarget", report.play.shotsOnTarget},
+          {"dives", report.play.dives},
+          {"parries", report.play.parries},
+          {"longestWithoutShotSeconds", report.play.longestWithoutShotSeconds},
+          {"outfieldSeconds", report.play.outfieldSeconds},
+          {"supportingSeconds", report.play.supportingSeconds},
+          {"markingSeconds", report.play.markingSeconds}}},
         {"warnings", warnings},
     };
 }

@@ -23,6 +23,14 @@ void SimulationSummary::Add(const MatchDayReport& report, int number) {
     if (goals == 0) ++_goallessMatches;
     _inPlaySeconds += report.inPlaySeconds;
     _outOfPlaySeconds += report.outOfPlaySeconds;
+    _play.passes += report.play.passes;
+    _play.shotsOnTarget += report.play.shotsOnTarget;
+    _play.dives += report.play.dives;
+    _play.parries += report.play.parries;
+    _play.longestWithoutShotSeconds = std::max(_play.longestWithoutShotSeconds, report.play.longestWithoutShotSeconds);
+    _play.outfieldSeconds += report.play.outfieldSeconds;
+    _play.supportingSeconds += report.play.supportingSeconds;
+    _play.markingSeconds += report.play.markingSeconds;
 
     for (std::size_t i = 0; i < report.events.size(); ++i) {
         const MatchDayEvent& event = report.events[i];
@@ -44,6 +52,14 @@ double SimulationSummary::PerMatch(int count) const {
     return _matches > 0 ? static_cast<double>(count) / _matches : 0.0;
 }
 
+double SimulationSummary::DiveShare() const {
+    return _play.shotsOnTarget > 0 ? static_cast<double>(_play.dives) / _play.shotsOnTarget : 0.0;
+}
+
+double SimulationSummary::OutfieldShare(double seconds) const {
+    return _play.outfieldSeconds > 0.0 ? seconds / _play.outfieldSeconds : 0.0;
+}
+
 double SimulationSummary::InPlayShare() const {
     const double total = _inPlaySeconds + _outOfPlaySeconds;
     return total > 0.0 ? _inPlaySeconds / total : 0.0;
@@ -55,8 +71,16 @@ std::string SimulationSummary::Text() const {
     text += "goals: " + std::to_string(_goals) + " in all, " + Format("%.2f", PerMatch(_goals)) + " per match (fewest " +
             std::to_string(std::max(_minGoals, 0)) + ", most " + std::to_string(_maxGoals) + ", " +
             std::to_string(_goallessMatches) + " goalless)\n";
-    text += "shots: " + std::to_string(_shots) + ", " + Format("%.1f", PerMatch(_shots)) +
-            " per match\n";
+    text += "goalless matches: " + Format("%.0f", 100.0 * PerMatch(_goallessMatches)) + "%\n";
+    text += "shots: " + std::to_string(_shots) + ", " + Format("%.1f", PerMatch(_shots)) + " per match, " +
+            std::to_string(_play.shotsOnTarget) + " on target; longest stretch of play without a shot " +
+            Format("%.0f", _play.longestWithoutShotSeconds) + " s\n";
+    text += "keepers: " + std::to_string(_play.dives) + " dives (" + Format("%.0f", 100.0 * DiveShare()) +
+            "% of the shots on target), " + std::to_string(_play.parries) + " parries\n";
+    text += "passes: " + std::to_string(_play.passes) + ", " + Format("%.1f", PerMatch(_play.passes)) + " per match\n";
+    text += "off the ball: outfield players supporting " + Format("%.0f", 100.0 * OutfieldShare(_play.supportingSeconds)) +
+            "% and marking " + Format("%.0f", 100.0 * OutfieldShare(_play.markingSeconds)) +
+            "% of their time in play\n";
     // Two places, as for goals: a rare restart must not read as none.
     text += "restarts:";
     bool first = true;
@@ -94,7 +118,16 @@ nlohmann::json SimulationSummary::Json() const {
               {"inPlaySeconds", _inPlaySeconds},
               {"outOfPlaySeconds", _outOfPlaySeconds},
               {"inPlayShare", InPlayShare()},
-              {"unfinished", unfinished}}}};
+              {"unfinished", unfinished},
+              {"goallessShare", PerMatch(_goallessMatches)},
+              {"shotsOnTarget", _play.shotsOnTarget},
+              {"dives", _play.dives},
+              {"parries", _play.parries},
+              {"passes", _play.passes},
+              {"passesPerMatch", PerMatch(_play.passes)},
+              {"longestWithoutShotSeconds", _play.longestWithoutShotSeconds},
+              {"supportingShare", OutfieldShare(_play.supportingSeconds)},
+              {"markingShare", OutfieldShare(_play.markingSeconds)}}}};
 }
 
 } // namespace app

@@ -28,9 +28,14 @@ public:
     // Stoppages by restart ("throw-in", "corner kick", "goal kick"), kick-offs after goals and a keeper's
     // counter kicks, each kind with its count; kinds that never happened are listed with 0.
     const std::map<std::string, int>& Restarts() const { return _restarts; }
+    // Dives over shots on target; 0 without any.
+    double DiveShare() const;
+    // Outfield player-seconds over all outfield player-seconds in play; 0 before any play.
+    double OutfieldShare(double seconds) const;
     // In-play time over in-play and out-of-play time; 0 before any play.
     double InPlayShare() const;
     const std::vector<UnfinishedMatch>& Unfinished() const { return _unfinished; }
+    const MatchDayPlay& Play() const { return _play; }
 
     std::string Text() const;
     nlohmann::json Json() const;
@@ -50,6 +55,9 @@ private:
     double _inPlaySeconds = 0.0;
     double _outOfPlaySeconds = 0.0;
     std::vector<UnfinishedMatch> _unfinished;
+    // How the matches were played, added up (MatchDayPlay), and the longest stretch without a shot of
+    // any one match.
+    MatchDayPlay _play;
 };
 
 } // namespace app

@@ -28,7 +28,8 @@ TEST(CommandLine, ReadsTheWindowOptions) {
 
 TEST(CommandLine, ReadsTheSimulateOptions) {
     const auto result = ParseCommandLine(
-        {"simulate", "--seed", "7", "--matches", "200", "--half-length", "4", "--difficulty", "hard", "--json"});
+        {"simulate", "--seed", "7", "--matches", "200", "--half-length", "4", "--difficulty", "hard", "--json",
+         "--user-side", "home"});
     ASSERT_TRUE(result.options) << result.error;
     const auto& o = *result.options;
     EXPECT_EQ(o.command, Command::Simulate);
@@ -37,6 +38,9 @@ TEST(CommandLine, ReadsTheSimulateOptions) {
     EXPECT_FLOAT_EQ(o.halfLength, 4.0f);
     EXPECT_EQ(o.difficulty, "hard");
     EXPECT_TRUE(o.json);
+    EXPECT_TRUE(o.homeTakesUserRow);
+    EXPECT_FALSE(ParseCommandLine({"simulate"}).options->homeTakesUserRow);
+    EXPECT_FALSE(ParseCommandLine({"simulate", "--user-side", "none"}).options->homeTakesUserRow);
 }
 
 TEST(CommandLine, ReadsTheScoresCommand) {
@@ -61,6 +65,7 @@ TEST(CommandLine, WrongOptionsGiveOneLineNamingTheProblem) {
         {{"simulate", "--half-length", "6"}, "--half-length"},
         {{"simulate", "--difficulty", "insane"}, "--difficulty"},
         {{"simulate", "--matches", "0"}, "--matches"},
+        {{"simulate", "--user-side", "away"}, "--user-side"},
         {{"simulate", "--scene", "Demo"}, "--scene"},
         {{"--data-dir"}, "--data-dir"},
         {{"scores", "--seed", "1"}, "--seed"},

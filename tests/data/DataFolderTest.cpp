@@ -74,6 +74,13 @@ TEST_F(ShippedData, HasOneTacticPerTypeAndOneDifficultyRowPerDifficulty) {
     EXPECT_EQ(defence.size(), 3u);
     EXPECT_EQ(data->matchDifficulties.size(), 3u);
     EXPECT_EQ(difficulties.size(), 3u);
+    // The shipped tactics play the fuller game: support off the ball, shots from distance, keepers
+    // who dive and parry.
+    for (const auto& tactic : data->attackTactics) {
+        EXPECT_TRUE(tactic->SupportInOpenPlay()) << tactic->Name();
+        EXPECT_GT(tactic->LongShotProbability(), 0.0f) << tactic->Name();
+    }
+    for (const auto& tactic : data->defendTactics) EXPECT_TRUE(tactic->KeeperDivesAndParries()) << tactic->Name();
 }
 
 TEST_F(ShippedData, HarderMeansAQuickerSharperComputerTeam) {
@@ -217,6 +224,12 @@ const std::vector<BrokenCase>& BrokenCases() {
         {"tactics.json", [](json& j) { j["defendTactics"].erase(2); }, "defendTactics: no entry for Normal"},
         {"tactics.json", [](json& j) { j["attackTactics"][0]["shortPassRange"] = {9, 5}; },
          "attackTactics[0].shortPassRange: the first number must not be larger than the second"},
+        {"tactics.json", [](json& j) { j["attackTactics"][1]["supportInOpenPlay"] = 1; },
+         "attackTactics[1].supportInOpenPlay: expected true or false, found a number"},
+        {"tactics.json", [](json& j) { j["attackTactics"][0]["longShotProbability"] = 2; },
+         "attackTactics[0].longShotProbability: 2 is outside 0..1"},
+        {"tactics.json", [](json& j) { j["defendTactics"][2]["keeperDivesAndParries"] = "yes"; },
+         "defendTactics[2].keeperDivesAndParries: expected true or false, found a string"},
         {"difficulties.json", [](json& j) { j["difficulties"].erase(1); }, "difficulties: no entry for Hard"},
         {"difficulties.json", [](json& j) { j["difficulties"][0]["cpuTeam"]["aiUpdateFrequency"] = 0; },
          "difficulties[0].cpuTeam.aiUpdateFrequency: 0 is outside 0.05..5"},

@@ -215,7 +215,12 @@ TEST(RecordDefaults, TacticsStartFromTheTable) {
     EXPECT_EQ(attack.TransistIntoAttackSpeed(), 0.5f);
     EXPECT_EQ(attack.ShortPassRange().Min, 5.0f);
     EXPECT_EQ(attack.ShortPassRange().Max, 9.0f);
+    // The fuller play is the tables' to switch on; a tactic made in code plays the plain rules.
+    EXPECT_FALSE(attack.SupportInOpenPlay());
+    EXPECT_EQ(attack.LongShotProbability(), 0.0f);
     const DefendTactic defend;
+    EXPECT_FALSE(defend.MarkInOpenPlay());
+    EXPECT_FALSE(defend.KeeperDivesAndParries());
     EXPECT_EQ(defend.DefendType(), DefenceTypeEnum::Deep);
     EXPECT_EQ(defend.PushBackRatio(), 1.0f);
     EXPECT_EQ(defend.TightPressFrequency(), 0.5f);

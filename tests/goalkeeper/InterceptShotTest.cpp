@@ -14,6 +14,7 @@
 #include "match/ai/goalkeeper/IdleMainState.h"
 #include "match/ai/goalkeeper/InterceptShotMainState.h"
 #include "match/ai/goalkeeper/ProtectGoalMainState.h"
+#include "match/ai/goalkeeper/interceptshot/KeeperSaves.h"
 #include "match/entities/Ball.h"
 #include "match/entities/BallReference.h"
 #include "match/entities/Player.h"
@@ -279,6 +280,46 @@ TEST_F(Interception, DiveThatMissesEndsSoonAfterTheBallWasDue) {
     EXPECT_NEAR(frames * kFrame, due, 1.5f * kFrame) << StateName();
     EXPECT_TRUE(IsIn<goalkeeper::GoToHomeMainState>()) << StateName();
     EXPECT_FALSE(keeper->HasBall);
+}
+
+} // namespace
+} // namespace keepertest
+
+namespace keepertest {
+namespace {
+
+// The fuller saves' measures: a keeper holds a slow ball by his rating and a fast one seldom, and
+// gets his hands to a ball only within his standing reach of where the dive took him and below his
+// jump.
+TEST_F(Interception, FullerSavesHoldByRatingAndSpeedAndReachOnlySoFar) {
+    KeeperOptions options;
+    options.goalKeeping = 0.9f;
+    AddKeeper(options);
+    namespace saves = goalkeeper::saves;
+    struct SpeedCase {
+        float speed;
+        float chance;
+    };
+    for (const SpeedCase& c : {SpeedCase{10.0f, 0.9f}, SpeedCase{15.0f, 0.9f}, SpeedCase{35.0f, 0.45f},
+                               SpeedCase{55.0f, 0.05f}, SpeedCase{80.0f, 0.05f}})
+        EXPECT_NEAR(saves::CatchChance(*keeper, c.speed), c.chance, 1e-5f) << c.speed << " m/s";
+    EXPECT_FALSE(saves::KeeperDivesAndParries(*keeper)) << "a keeper without a side plays the plain saves";
+
+    const Vec3 at = keeper->Position();
+    const float standing = saves::StandingReach(*keeper);
+    struct ReachCase {
+        Vec3 ball;
+        bool diveReaches;
+        bool fingertips;
+    };
+    for (const ReachCase& c : {ReachCase{at + Vec3{0.2f * standing, 0.5f, 0}, true, false},
+                               ReachCase{at + Vec3{0.9f * standing, 0.5f, 0}, true, true},
+                               ReachCase{at + Vec3{-(standing - 0.05f), 1.0f, 0}, true, true},
+                               ReachCase{at + Vec3{standing + 0.1f, 1.0f, 0}, false, true},
+                               ReachCase{at + Vec3{0.5f, keeper->Height + keeper->ActuaJumpHeight + 0.6f, 0}, false, false}}) {
+        EXPECT_EQ(saves::IsWithinDivingReach(*keeper, c.ball), c.diveReaches) << c.ball.x << ", " << c.ball.y;
+        EXPECT_EQ(saves::IsAtEdgeOfReach(*keeper, c.ball), c.fingertips) << c.ball.x << ", " << c.ball.y;
+    }
 }
 
 } // namespace

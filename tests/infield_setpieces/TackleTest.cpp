@@ -2,6 +2,7 @@
 // his recovery and then goes home.
 #include "SetPieceScene.h"
 
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -13,6 +14,8 @@
 #include "match/entities/Ball.h"
 #include "match/entities/PlayerInfoWidget.h"
 #include "match/entities/PlayerInfoWidget.h"
+#include "game/data/DefendTactic.h"
+#include "game/data/InGameTeamDto.h"
 #include "match/entities/Team.h"
 
 namespace setpiecetest {
@@ -148,3 +151,46 @@ TEST_F(TackleScene, GetUpEndingAfterTheTeamMovedThePlayerOnLeavesHimWhereTheTeam
 
 }  // namespace
 }  // namespace setpiecetest
+
+namespace setpiecetest {
+namespace {
+
+// With the defence's tactic letting tackles knock the ball loose, a tackler who is no sure tackler
+// sends the ball away instead of winning it: nobody holds it, his side is not given it, and he gets
+// up and goes back into the shape.
+TEST_F(TackleScene, ALooseTackleKnocksTheBallAwayAndWinsNothing) {
+    ASSERT_NE(home->TeamData(), nullptr);
+    ASSERT_NE(home->TeamData()->DefendTactic(), nullptr);
+    home->TeamData()->DefendTactic()->SetLooseTackleShare(1.0f);
+    PlayerOptions options;
+    tackler = AddHome({-3, 0, 8.6f}, options);
+    holder = AddAway({0, 0, 10}, options);
+    StartAndWait();
+    GiveBallTo(*holder);
+    Enter<ControlBallMainState>(holder);
+    Frames(1);
+    // A sure tackler (rating 1) knocks it loose with a chance of 0.3: a seed whose first draw is below.
+    const float chance = TackleMainState::LooseBallRatingOffset - tackler->Tackling();
+    ASSERT_GT(chance, 0.0f);
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        engine::Random::InitState(seed);
+        if (engine::Random::value() < chance) break;
+    }
+    engine::Random::InitState(seed);
+    Enter<TackleMainState>(tackler);
+
+    EXPECT_TRUE(IsIn<TackledMainState>(holder)) << StateOf(holder);
+    EXPECT_EQ(ball->OwnerWithLastTouch, tackler);
+    EXPECT_EQ(away->ControllingPlayer, nullptr) << "nobody holds a loose ball";
+    const float speed = engine::Vector3::Magnitude(ball->Velocity());
+    EXPECT_GE(speed, TackleMainState::LooseBallMinSpeed * 0.8f);
+    EXPECT_LE(speed, TackleMainState::LooseBallMaxSpeed + 1e-3f);
+
+    ASSERT_GT(FramesUntil([&] { return !IsIn<TackleMainState>(tackler); }, 360), 0);
+    EXPECT_TRUE(IsIn<GoToHomeMainState>(tackler)) << StateOf(tackler);
+    EXPECT_NE(home->ControllingPlayer, tackler);
+}
+
+} // namespace
+} // namespace setpiecetest

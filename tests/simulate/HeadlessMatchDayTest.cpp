@@ -13,7 +13,14 @@
 #include "engine/scene/SceneManager.h"
 #include "game/matchday/HeadlessMatchDay.h"
 #include "game/matchday/ScratchPreferenceStore.h"
+#include "common/ActionUtility.h"
+#include "game/data/InGameTeamDto.h"
+#include "game/data/MatchDifficultyTeamParam.h"
 #include "match/entities/Ball.h"
+#include "match/entities/Goal.h"
+#include "match/entities/Player.h"
+#include "match/entities/Shot.h"
+#include "match/entities/Team.h"
 #include "match/management/MatchManager.h"
 #include "match/management/TimeManager.h"
 #include "scenes/GameSetup.h"
@@ -230,6 +237,85 @@ TEST_F(HeadlessMatchDayTest, AMatchThatCannotMoveOnEndsAsStalledInsteadOfRunning
     EXPECT_EQ(report.events.back().kind, MatchDayEventKind::Stalled);
     EXPECT_NE(report.events.back().text.find("kick-off"), std::string::npos) << report.events.back().text;
     EXPECT_LT(report.simulatedSeconds, 15.0);
+}
+
+// The report names the side that shoots by the goal it aims at, whoever touched the ball last, and
+// a keeper taking the ball is one counter kick of his side even when the other keeper's has-ball flag
+// is still up from a ball he threw out.
+TEST_F(HeadlessMatchDayTest, ShotsAndCounterKicksAreCreditedToTheSideThatMadeThem) {
+    HeadlessMatchDay::Options options;
+    options.seed = 11;
+    HeadlessMatchDay match(options);
+    match.Begin();
+    ASSERT_TRUE(StepUntil(match, [&] { return match.InOpenPlay(); }, 30.0f)) << State(match);
+    MatchManager& manager = *match.Manager();
+    Team& away = *manager.TeamAway;
+    Team& home = *manager.TeamHome;
+    Ball* ball = Ball::Instance();
+    ASSERT_NE(ball, nullptr);
+    ASSERT_NE(away.GoalKeeper(), nullptr);
+    ASSERT_NE(home.GoalKeeper(), nullptr);
+    const auto lastOf = [&](MatchDayEventKind kind) {
+        const MatchDayEvent* last = nullptr;
+        for (const MatchDayEvent& e : match.Report().events)
+            if (e.kind == kind) last = &e;
+        return last;
+    };
+    const auto countOf = [&](MatchDayEventKind kind) {
+        int count = 0;
+        for (const MatchDayEvent& e : match.Report().events) count += e.kind == kind;
+        return count;
+    };
+
+    struct Case {
+        Team* toucher;
+        Team* shooters;
+    };
+    for (const Case& c : {Case{&home, &away}, Case{&away, &home}, Case{&home, &home}}) {
+        ball->OwnerWithLastTouch = c.toucher->Players.front()->Player;
+        Shot shot;
+        shot.FromPosition = ball->NormalizedPosition();
+        shot.ToPosition = c.shooters->Opponent()->Goal()->Position();
+        ActionUtility::Invoke_Action(shot, ball->OnBallShot);
+        const MatchDayEvent* event = lastOf(MatchDayEventKind::Shot);
+        ASSERT_NE(event, nullptr);
+        EXPECT_EQ(event->team, c.shooters->TeamData()->ShortName()) << "last touched by " << c.toucher->TeamData()->ShortName();
+    }
+
+    const int counterKicksBefore = countOf(MatchDayEventKind::CounterKick);
+    Player& stale = *away.GoalKeeper();
+    Player& taker = *home.GoalKeeper();
+    stale.HasBall = true;
+    taker.HasBall = true;
+    ball->Trap();
+    ball->SetPosition(taker.Position() + engine::Vec3{0.0f, 1.0f, 0.3f});
+    ActionUtility::Invoke_Action(taker.OnGoalKeeperGainedControlOfBall);
+    EXPECT_EQ(countOf(MatchDayEventKind::CounterKick), counterKicksBefore + 1) << Describe(match.Report());
+    const MatchDayEvent* counterKick = lastOf(MatchDayEventKind::CounterKick);
+    ASSERT_NE(counterKick, nullptr);
+    EXPECT_EQ(counterKick->team, home.TeamData()->ShortName());
+}
+
+// Both sides are the computer's, but with the user's side asked for the home side plays with the
+// user's half of the difficulty row (easy: the user's row passes farther and strikes harder).
+TEST_F(HeadlessMatchDayTest, TheHomeSideCanPlayWithTheUsersRowOfTheDifficulty) {
+    for (const bool homeTakesUserRow : {false, true}) {
+        SCOPED_TRACE(homeTakesUserRow ? "user's row for the home side" : "computer's row for both");
+        HeadlessMatchDay::Options options;
+        options.seed = 4;
+        options.choices.difficulty = MatchDifficultyEnum::Easy;
+        options.choices.homeTakesUserRow = homeTakesUserRow;
+        HeadlessMatchDay match(options);
+        match.Begin();
+        ASSERT_TRUE(StepUntil(match, [&] { return match.InOpenPlay(); }, 30.0f)) << State(match);
+        const MatchManager& manager = *match.Manager();
+        EXPECT_FALSE(manager.TeamHome->IsUserControlled());
+        EXPECT_FLOAT_EQ(manager.TeamAway->DistancePassMax(), manager.CpuTeamParams->DistancePassMax());
+        const auto& homeRow = homeTakesUserRow ? manager.UserTeamParams : manager.CpuTeamParams;
+        EXPECT_FLOAT_EQ(manager.TeamHome->DistancePassMax(), homeRow->DistancePassMax());
+        EXPECT_FLOAT_EQ(manager.TeamHome->DistanceShotValidMax(), homeRow->DistanceShotValidMax());
+        EXPECT_NE(manager.UserTeamParams->DistancePassMax(), manager.CpuTeamParams->DistancePassMax());
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // every field, and match i of a run is the match its own seed plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -84,6 +85,9 @@ TEST_F(SimulateRun, TheJsonFormHasOneObjectPerMatchWithEveryFieldThenTheSummary)
                                          "normal time over", "full time", "time limit", "restart not taken", "stalled"};
     const std::set<std::string> ends = {"full time", "restart not taken", "stalled", "time limit"};
     int goalsInAll = 0;
+    int passesInAll = 0;
+    int divesInAll = 0;
+    double longestWithoutShot = 0.0;
     std::map<std::string, int> restarts;
     const std::regex clock("[0-9]{2,3}:[0-5][0-9]");
     for (std::size_t i = 0; i < matches.size(); ++i) {
@@ -103,6 +107,16 @@ TEST_F(SimulateRun, TheJsonFormHasOneObjectPerMatchWithEveryFieldThenTheSummary)
         EXPECT_GT(m.at("frames").get<int>(), 0);
         EXPECT_NEAR(m.at("simulatedSeconds").get<double>(), m.at("frames").get<int>() / 60.0, 1e-3);
         EXPECT_TRUE(m.at("warnings").is_array());
+        const nlohmann::json& play = m.at("play");
+        passesInAll += play.at("passes").get<int>();
+        divesInAll += play.at("dives").get<int>();
+        longestWithoutShot = std::max(longestWithoutShot, play.at("longestWithoutShotSeconds").get<double>());
+        EXPECT_GT(play.at("passes").get<int>(), 0);
+        EXPECT_LE(play.at("longestWithoutShotSeconds").get<double>(), m.at("inPlaySeconds").get<double>() + 1e-6);
+        EXPECT_LE(play.at("supportingSeconds").get<double>() + play.at("markingSeconds").get<double>(),
+                  play.at("outfieldSeconds").get<double>());
+        EXPECT_NEAR(play.at("outfieldSeconds").get<double>(), 20.0 * m.at("inPlaySeconds").get<double>(), 0.5)
+            << "twenty outfield players, counted while the ball is in play";
 
         int goals[2] = {0, 0};
         for (const nlohmann::json& e : m.at("events")) {
@@ -148,6 +162,12 @@ TEST_F(SimulateRun, TheJsonFormHasOneObjectPerMatchWithEveryFieldThenTheSummary)
     // The summary adds the matches up.
     EXPECT_EQ(summary.at("matches"), 2);
     EXPECT_EQ(summary.at("goals"), goalsInAll);
+    EXPECT_EQ(summary.at("passes"), passesInAll);
+    // The shipped tactics send supporters and markers in open play.
+    EXPECT_GT(summary.at("supportingShare").get<double>(), 0.0);
+    EXPECT_GT(summary.at("markingShare").get<double>(), 0.0);
+    EXPECT_EQ(summary.at("dives"), divesInAll);
+    EXPECT_DOUBLE_EQ(summary.at("longestWithoutShotSeconds").get<double>(), longestWithoutShot);
     for (const auto& [kind, count] : restarts) EXPECT_EQ(summary.at("restarts").at(kind), count) << kind;
     const double share = summary.at("inPlayShare").get<double>();
     EXPECT_GT(share, 0.0);

@@ -10,7 +10,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/data/Formation.h"
+#include "game/data/AttackTactic.h"
+#include "game/data/DefendTactic.h"
+#include "game/data/InGameTeamDto.h"
 #include "match/ai/infield/ChaseBallMainState.h"
+#include "match/ai/infield/InFieldPlayerFSM.h"
+#include "match/ai/infield/PickOutThreatMainState.h"
+#include "match/ai/infield/SupportAttackerMainState.h"
 #include "match/ai/infield/GoToHomeMainState.h"
 #include "match/ai/infield/TackledMainState.h"
 #include "match/ai/infield/WaitMainState.h"
@@ -313,6 +319,95 @@ TEST_F(PossessionTest, OnlyTheFirstAttackAndTheFirstDefenceWaitBeforeActing) {
     Listener<> sent(nearest->OnBecameTheClosestPlayerToBall);
     Tick(*away);
     EXPECT_EQ(sent.count, 1);
+}
+
+} // namespace
+} // namespace teamstatestest
+
+namespace teamstatestest {
+namespace {
+
+int PlayersIn(const Team& team, bool supporting) {
+    int count = 0;
+    for (const auto& teamPlayer : team.Players) {
+        const InFieldPlayerFSM* machine = teamPlayer->Player->InFieldPlayerFSM();
+        if (!machine) continue;
+        count += supporting ? machine->IsCurrentState<infield::SupportAttackerMainState>()
+                            : machine->IsCurrentState<infield::PickOutThreatMainState>();
+    }
+    return count;
+}
+
+// Off the ball in open play: with the tactics' fields off the attack and the defence only move the
+// shape (support and marking are for throw-ins); with them on, the other side marks.
+TEST_F(PossessionTest, SupportAndMarkingInOpenPlayFollowTheTactics) {
+    for (const bool fuller : {false, true}) {
+        SCOPED_TRACE(fuller ? "tactics on" : "tactics off");
+        TearDown();
+        SetUp();
+        home->TeamData()->AttackTactic()->SetSupportInOpenPlay(fuller);
+        away->TeamData()->DefendTactic()->SetMarkInOpenPlay(fuller);
+        PlayKickOff();
+        WaitOutDelay(std::max(Attack(*home).WaitTime(), Defend(*away).WaitTime()));
+        // Beside the team-mate at (10, -5), whose spot at (10, 0) is a pass away.
+        Player* carrier = InField(*home, 8);
+        GainsTheBall(carrier);
+        PutBall(carrier->Position() + Vec3{0, 0, 1});
+        ASSERT_TRUE(TeamIn<team::AttackMainState>(*home));
+        ASSERT_EQ(home->ControllingPlayer, carrier);
+        for (int tick = 0; tick < 3; ++tick) {
+            Tick(*home);
+            Tick(*away);
+        }
+        if (fuller) {
+            // The defenders pick up the opponents off the ball (support in open play is measured in
+            // whole matches, where the side has the pitch's grid of spots).
+            EXPECT_GT(PlayersIn(*away, false), 0);
+        } else {
+            EXPECT_EQ(PlayersIn(*home, true), 0);
+            EXPECT_EQ(PlayersIn(*away, false), 0);
+        }
+    }
+}
+
+} // namespace
+} // namespace teamstatestest
+
+namespace teamstatestest {
+namespace {
+
+// The user's side keeps its chaser, so the control marker stays on one man, until another is
+// nearer the ball by more than the margin.
+TEST_F(PossessionTest, WithAChaserMarginTheDefenceKeepsItsChaserUntilAnotherIsClearlyCloser) {
+    away->SetChaserSwitchMargin(1.5f);
+    PlayKickOff();
+    WaitOutDelay(Defend(*away).WaitTime());
+    Player* first = InField(*away, 4);
+    Player* second = InField(*away, 5);
+    Listener<> firstCalledOff(first->OnIsNoLongerClosestPlayerToBall);
+    Listener<> secondSent(second->OnBecameTheClosestPlayerToBall);
+    const Vec3 a = first->Position();
+    const Vec3 b = second->Position();
+    const auto ballAt = [&](float share) { PutBall(a + (b - a) * share + Vec3{0, 0, 3}); };
+
+    ballAt(0.0f);
+    Tick(*away);
+    ASSERT_EQ(Defend(*away).ClosestPlayerToBall()->Player, first);
+    struct Step {
+        float share;     // of the way from the first towards the second
+        bool switched;
+    };
+    const float gap = engine::Vector3::Distance(a, b);
+    ASSERT_NEAR(gap, 5.0f, 1e-3f);
+    // Past the midpoint, 3 m out from the line between them (they stand 5 m apart): up to about 1.3 m
+    // nearer the second the first keeps the ball; about 1.8 m nearer, it goes over.
+    for (const Step& step : {Step{0.5f + 0.25f / gap, false}, Step{0.5f + 1.0f / gap, false}, Step{0.5f + 1.5f / gap, true}}) {
+        ballAt(step.share);
+        Tick(*away);
+        EXPECT_EQ(Defend(*away).ClosestPlayerToBall()->Player, step.switched ? second : first) << step.share;
+    }
+    EXPECT_EQ(firstCalledOff.count, 1);
+    EXPECT_EQ(secondSent.count, 1);
 }
 
 } // namespace

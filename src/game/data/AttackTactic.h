@@ -19,6 +19,18 @@ public:
     void SetPushForwardFrequency(float value) { _pushForwardFrequency = value; }
     float TransistIntoAttackSpeed() const { return _transistIntoAttackSpeed; }
     void SetTransistIntoAttackSpeed(float value) { _transistIntoAttackSpeed = value; }
+    // While the team has the ball in open play, players near it are sent to support spots on every
+    // manual tick (otherwise only at throw-ins).
+    bool SupportInOpenPlay() const { return _supportInOpenPlay; }
+    void SetSupportInOpenPlay(bool value) { _supportInOpenPlay = value; }
+    // Chance per decision that a dribbler beyond close range, but within the side's longest shooting
+    // distance, strikes at goal when no defender stands in the line of the shot; 0: never.
+    float LongShotProbability() const { return _longShotProbability; }
+    void SetLongShotProbability(float value) { _longShotProbability = value; }
+    // Metres nearer the goal each metre of open space around a pass's target counts for when the
+    // computer picks its pass (up to 10 m of space); 0: the pass nearest the goal.
+    float OpenSpacePassWeight() const { return _openSpacePassWeight; }
+    void SetOpenSpacePassWeight(float value) { _openSpacePassWeight = value; }
     const Range& ShortPassRange() const { return _shortPassRange; }
     void SetShortPassRange(const Range& value) { _shortPassRange = value; }
 
@@ -30,4 +42,7 @@ private:
     float _pushForwardFrequency = 0.5f;
     float _transistIntoAttackSpeed = 0.5f;
     Range _shortPassRange{5.0f, 9.0f};
+    bool _supportInOpenPlay = false;
+    float _longShotProbability = 0.0f;
+    float _openSpacePassWeight = 0.0f;
 };

@@ -43,6 +43,11 @@ public:
     void SetJumpHeight(float value) { _jumpHeight = value; }
     float Power() const { return _power; }
     void SetPower(float value) { _power = value; }
+    // Metres by which another player must be nearer the ball than the user's chaser before control
+    // passes to him, so the user can follow whom he steers; 0: always the nearest. Read for the
+    // user's side only.
+    float ChaserSwitchMargin() const { return _chaserSwitchMargin; }
+    void SetChaserSwitchMargin(float value) { _chaserSwitchMargin = value; }
     float Reach() const { return _reach; }
     void SetReach(float value) { _reach = value; }
     float Speed() const { return _speed; }
@@ -68,5 +73,6 @@ private:
     float _jumpHeight = 0.5f;
     float _power = 30.0f;
     float _reach = 0.5f;
+    float _chaserSwitchMargin = 0.0f;
     float _speed = 3.5f;
 };

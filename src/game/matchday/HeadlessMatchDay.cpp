@@ -15,6 +15,7 @@
 #include "game/data/InGameTeamDto.h"
 #include "game/matchday/MatchEventRecorder.h"
 #include "game/matchday/MatchStatistics.h"
+#include "game/matchday/MatchPlayTally.h"
 #include "match/ai/team/TeamFSM.h"
 #include "match/entities/Team.h"
 #include "match/management/MatchManager.h"
@@ -182,12 +183,14 @@ bool HeadlessMatchDay::InOpenPlay() const {
 void HeadlessMatchDay::Listen(MatchManager& manager) {
     _recorder = std::make_unique<MatchEventRecorder>(manager, _report.events);
     _statistics = std::make_unique<MatchStatistics>(manager);
+    _tally = std::make_unique<MatchPlayTally>(manager, _report.play);
     manager.OnEnterWaitForMatchOnInstruction.Add<&HeadlessMatchDay::SwitchToMatchOn>(this);
     manager.OnEnterHalfTimeState.Add<&HeadlessMatchDay::HalfTimeReached>(this);
     manager.OnEnterNormalTimeIsOverState.Add<&HeadlessMatchDay::NormalTimeOverReached>(this);
 }
 
 void HeadlessMatchDay::StopListening() {
+    _tally.reset();
     _recorder.reset();
     _statistics.reset();
     if (MatchManager* manager = _manager.Get()) {
@@ -224,6 +227,7 @@ void HeadlessMatchDay::CountPlayingTime() {
             kind == MatchDayEventKind::FullTime)
             _ballOutOfPlay = false;
     }
+    if (_tally) _tally->Step(_options.frameSeconds, InOpenPlay());
     if (InOpenPlay()) {
         _ballOutOfPlay = false;
         _report.inPlaySeconds += _options.frameSeconds;

@@ -11,6 +11,7 @@ class IState;
 class MatchEventRecorder;
 class MatchStatistics;
 class MatchManager;
+class MatchPlayTally;
 
 // The match day without a screen or a player: loads the match scene, sets the match up from the
 // chosen teams and settings, and makes the game flow's calls at once where a player would press
@@ -78,6 +79,7 @@ private:
     engine::Ref<MatchManager> _manager;
     std::unique_ptr<MatchEventRecorder> _recorder;
     std::unique_ptr<MatchStatistics> _statistics;
+    std::unique_ptr<MatchPlayTally> _tally;
     engine::Debug::Sink _previousSink;
     bool _sinkInstalled = false;
     bool _clockInstalled = false;

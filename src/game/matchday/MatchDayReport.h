@@ -51,6 +51,22 @@ struct MatchDayWarning {
     int count = 0;
 };
 
+// How the match was played, counted while the ball was in play (MatchPlayTally).
+struct MatchDayPlay {
+    int passes = 0;
+    int shotsOnTarget = 0;
+    // A keeper going down for a shot, and a dive that pushes the ball away instead of holding it.
+    int dives = 0;
+    int parries = 0;
+    // The longest run of game time with the ball in play and no shot, in seconds.
+    double longestWithoutShotSeconds = 0.0;
+    // Outfield player-seconds with the ball in play: in all, going to or holding a support spot, and
+    // marking an opponent.
+    double outfieldSeconds = 0.0;
+    double supportingSeconds = 0.0;
+    double markingSeconds = 0.0;
+};
+
 // One headless match from the first kick-off to its end.
 struct MatchDayReport {
     std::uint32_t seed = 0;
@@ -74,6 +90,7 @@ struct MatchDayReport {
     double outOfPlaySeconds = 0.0;
     // The match's figures as the statistics panel shows them.
     MatchStatisticsFigures statistics;
+    MatchDayPlay play;
     // Each distinct warning the game logged during the match, in the order first seen.
     std::vector<MatchDayWarning> warnings;
 };

@@ -135,5 +135,6 @@ MatchDayRecords MatchDaySetup::InitializeMatch(MatchManager& manager, const Game
     MatchDayRecords records =
         BuildRecords(data, choices, manager.TeamAway->RootFormations(), manager.TeamHome->RootFormations());
     manager.Init(records.cpuParams, records.userParams, records.settings, records.awayTeam, records.homeTeam);
+    manager.HomeTakesUserTeamParams = choices.homeTakesUserRow;
     return records;
 }

@@ -31,6 +31,9 @@ struct MatchDayChoices {
     // The half-length setting (the menus offer 3, 4 and 5).
     float halfLength = 3.0f;
     bool isRadarOn = true;
+    // The home side plays with the user's half of the difficulty row even when the computer plays it
+    // (the simulator's way of measuring a difficulty as a user meets it).
+    bool homeTakesUserRow = false;
 };
 
 // Everything MatchManager.Init takes, in the order it takes it.

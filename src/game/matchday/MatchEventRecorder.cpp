@@ -2,6 +2,8 @@
 
 #include "game/data/InGameTeamDto.h"
 #include "match/entities/Ball.h"
+#include "match/entities/Goal.h"
+#include "match/entities/Shot.h"
 #include "match/entities/Player.h"
 #include "match/entities/Team.h"
 #include "match/management/MatchManager.h"
@@ -98,12 +100,21 @@ void MatchEventRecorder::HomeKickedOff() {
     if (Team* home = _home.Get()) KickedOff(*home);
 }
 
-void MatchEventRecorder::BallShot(const Shot&) {
+void MatchEventRecorder::BallShot(const Shot& shot) {
     MatchDayEvent event = Stamp(MatchDayEventKind::Shot);
-    const Ball* ball = _ball.Get();
-    const Player* shooter = ball ? ball->OwnerWithLastTouch : nullptr;
-    if (shooter && shooter->Team()) event.team = ShortNameOf(*shooter->Team());
+    // The shooting side is the one attacking the goal the shot is aimed at. The ball's last toucher is
+    // not always the shooter: a ball won without a touch being recorded still names the player before.
+    if (const Team* shooters = SideShootingAt(shot.ToPosition)) event.team = ShortNameOf(*shooters);
     Add(std::move(event));
+}
+
+const Team* MatchEventRecorder::SideShootingAt(const engine::Vec3& target) const {
+    const Team* away = _away.Get();
+    const Team* home = _home.Get();
+    if (!away || !home || !away->Goal() || !home->Goal()) return nullptr;
+    const float toAwayGoal = engine::Vector3::Distance(target, away->Goal()->Position());
+    const float toHomeGoal = engine::Vector3::Distance(target, home->Goal()->Position());
+    return toAwayGoal < toHomeGoal ? home : away;
 }
 
 void MatchEventRecorder::AwayKeeperHasTheBall() {
@@ -115,15 +126,33 @@ void MatchEventRecorder::HomeKeeperHasTheBall() {
 }
 
 void MatchEventRecorder::KeeperHasTheBall(Team& team) {
-    // Each side hears of both keepers; the one holding the ball is this side's own only if it is its keeper.
+    // Each side hears of both keepers. A keeper's has-ball flag can still be up from a ball he has
+    // already thrown out, so the keeper who has just taken it is the one holding it nearest the ball.
     const Player* keeper = team.GoalKeeper();
-    if (!keeper || !keeper->HasBall) return;
+    if (!keeper || !keeper->HasBall || KeeperNearestTheBall() != keeper) return;
     // A keeper who gathers the ball from his net after a goal, or while it is out, restarts nothing.
     const MatchManager* manager = _manager.Get();
     if (!manager || !manager->IsInState<matchstates::ExhaustHalf>()) return;
     MatchDayEvent event = Stamp(MatchDayEventKind::CounterKick);
     event.team = ShortNameOf(team);
     Add(std::move(event));
+}
+
+const Player* MatchEventRecorder::KeeperNearestTheBall() const {
+    const Ball* ball = _ball.Get();
+    if (!ball) return nullptr;
+    const Player* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (const Team* team : {_away.Get(), _home.Get()}) {
+        const Player* keeper = team ? team->GoalKeeper() : nullptr;
+        if (!keeper || !keeper->HasBall) continue;
+        const float distance = engine::Vector3::Distance(keeper->Position(), ball->NormalizedPosition());
+        if (!nearest || distance < nearestDistance) {
+            nearest = keeper;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void MatchEventRecorder::KickedOff(Team& team) {

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Math.h"
 #include "game/matchday/MatchDayReport.h"
 
 class Ball;
+class Player;
 class MatchManager;
 class Shot;
 class Team;
@@ -43,6 +45,11 @@ private:
     void BallShot(const Shot& shot);
     void AwayKeeperHasTheBall();
     void HomeKeeperHasTheBall();
+
+    // The side whose shot is aimed at `target`: the one attacking the goal nearer it.
+    const Team* SideShootingAt(const engine::Vec3& target) const;
+    // Of the keepers whose has-ball flag is up, the one nearest the ball; null when neither's is.
+    const Player* KeeperNearestTheBall() const;
 
     void KickedOff(Team& team);
     void KeeperHasTheBall(Team& team);

@@ -399,6 +399,8 @@ public:
     std::optional<::Pass> FindBestPass(Player* receiver, bool considerPassSafety, bool considerPlayerClosestToMe) const;
     std::optional<::Pass> FindBestPass(const engine::Vec3& toPosition, Player* receiver, bool considerPassSafety,
                                        bool considerPlayerClosestToMe) const;
+    // Metres from `position` to the nearest opponent; the largest float without opponents.
+    float NearestOpponentDistance(const engine::Vec3& position) const;
     bool CanPass(std::optional<::Pass>& result, bool considerPassSafety) const;
 
     // The user's passes: to the best-placed team-mate within 30° of `direction`, or into space.

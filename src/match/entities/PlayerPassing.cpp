@@ -11,7 +11,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
+#include "game/data/AttackTactic.h"
+#include "game/data/InGameTeamDto.h"
 #include "match/entities/Ball.h"
+#include "match/entities/Team.h"
 #include "match/entities/Goal.h"
 #include "match/entities/Player.h"
 #include "match/management/TimeManager.h"
@@ -25,6 +28,8 @@ namespace {
 constexpr float kLongPassMinForwardCosine = 0.3f;
 // A pass choice starts with this as the distance to beat: farther targets are never taken.
 constexpr float kBestPassStartDistance = 100.0f;
+// Metres of open space around a pass's target beyond which more room counts no further.
+constexpr float kOpenSpaceCap = 10.0f;
 // The user's passes go to team-mates within this angle of the stick.
 constexpr float kDirectionalPassAngle = 30.0f;
 // A pass into space is struck at this share of the player's full power ...
@@ -300,16 +305,28 @@ std::optional<Pass> Player::FindBestPass(const Vec3& toPosition, Player* receive
     return FindBestShortPass(ballPosition, options, receiver, false, true);
 }
 
+float Player::NearestOpponentDistance(const Vec3& position) const {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Player* opponent : _oppositionMembers)
+        if (opponent) nearest = std::min(nearest, Vector3::Distance(opponent->Position(), position));
+    return nearest;
+}
+
 bool Player::CanPass(std::optional<::Pass>& result, bool considerPassSafety) const {
     result.reset();
     const Vec3 goalPosition = _oppGoal->Position();
     float bestDistance = 0.0f;
+    const auto& data = _team ? _team->TeamData() : nullptr;
+    const float spaceWeight = data && data->AttackTactic() ? data->AttackTactic()->OpenSpacePassWeight() : 0.0f;
     for (Player* mate : _teamMembers) {
         if (!mate || mate == this || mate == _prevPassReceiver) continue;
         if (mate->PlayerType() == PlayerTypes::Goalkeeper || mate->IsTacklingOrTackled()) continue;
         std::optional<::Pass> pass = FindBestPass(mate, considerPassSafety, false);
         if (!pass) continue;
-        const float distance = Vector3::Distance(pass->ToPosition, goalPosition);
+        // With the side's tactic weighing open space, a target with room around it counts as that
+        // much nearer the goal, so passes go out to the free wings and not only towards the goal.
+        const float distance = Vector3::Distance(pass->ToPosition, goalPosition) -
+                               spaceWeight * std::min(NearestOpponentDistance(pass->ToPosition), kOpenSpaceCap);
         if (!result || distance < bestDistance) {
             bestDistance = distance;
             result = pass;

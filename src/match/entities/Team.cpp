@@ -108,6 +108,16 @@ TeamPlayer* Team::GetClosestPlayerToPoint(const engine::Vec3& position) const {
     return closest;
 }
 
+TeamPlayer* Team::KeepChaserUnlessClearlyCloser(TeamPlayer* current, TeamPlayer* closest,
+                                               const engine::Vec3& position) const {
+    if (_chaserSwitchMargin <= 0.0f || !current || !closest || current == closest) return closest;
+    const Player* chaser = current->Player;
+    if (!chaser || IsInState<infield::TackledMainState>(*chaser)) return closest;
+    const float chaserDistance = engine::Vector3::Distance(chaser->Position(), position);
+    const float closestDistance = engine::Vector3::Distance(closest->Player->Position(), position);
+    return chaserDistance <= closestDistance + _chaserSwitchMargin ? current : closest;
+}
+
 TeamPlayer* Team::GetClosestPlayerToThreat(const engine::Vec3& position) const {
     TeamPlayer* closest = nullptr;
     float closestDistance = 0.0f;
@@ -270,7 +280,11 @@ void Team::Invoke_OnBallLaunched(float flightTime, float velocity, engine::Vec3 
 }
 
 void Team::Invoke_OnPlayerChaseBall(Player* chasingPlayer) {
-    TeamPlayer* closest = GetClosestPlayerToPoint(Ball::Instance()->NormalizedPosition());
+    const engine::Vec3 ball = Ball::Instance()->NormalizedPosition();
+    TeamPlayer* chasing = nullptr;
+    for (const auto& teamPlayer : Players)
+        if (teamPlayer->Player == chasingPlayer) chasing = teamPlayer.get();
+    TeamPlayer* closest = KeepChaserUnlessClearlyCloser(chasing, GetClosestPlayerToPoint(ball), ball);
     // Nobody on his feet to send instead: the chaser carries on.
     if (!closest || closest->Player == chasingPlayer) return;
     if (chasingPlayer) chasingPlayer->Invoke_OnIsNoLongerTheClosestPlayerToBall();

@@ -150,6 +150,12 @@ public:
     // chosen and on equal distances the one earlier in team order wins. Null when no outfield player
     // is on its feet, so callers must test the result.
     TeamPlayer* GetClosestPlayerToPoint(const engine::Vec3& position) const;
+    // The player to chase the ball at `position`: `current` (the one chasing now) while he is on his
+    // feet and no other is nearer by more than the chaser switch margin, else `closest`.
+    TeamPlayer* KeepChaserUnlessClearlyCloser(TeamPlayer* current, TeamPlayer* closest,
+                                              const engine::Vec3& position) const;
+    float ChaserSwitchMargin() const { return _chaserSwitchMargin; }
+    void SetChaserSwitchMargin(float value) { _chaserSwitchMargin = value; }
     // The defender to mark a threat at `position`: an outfield player on its feet, not already marking,
     // whose current home lies within its wander radius of the position; the nearest one, earlier in
     // team order on a tie. Null when nobody qualifies.
@@ -179,6 +185,9 @@ public:
     // Sends the outfield players near the ball to free support spots around the player on it; the
     // ones far from it are told that there is no spot for them.
     void TriggerPlayersToSupportAttacker();
+    // While the team has the ball in open play: each player near the ball goes to the free support
+    // spot with the most open space ahead of the ball in his own channel, or is told there is none.
+    void SendSupportersInOpenPlay();
 
     // --- score ---
     void OnTeamScoredAGoal();
@@ -211,6 +220,7 @@ private:
     float _distancePassMin = 5.0f;
     float _distanceShotValidMax = 30.0f;
     float _distanceTendGoal = 3.0f;
+    float _chaserSwitchMargin = 0.0f;
     float _distanceThreatMax = 1.0f;
     float _distanceThreatMin = 5.0f;
     float _distanceThreatTrack = 1.0f;

@@ -29,6 +29,9 @@ public:
     // --- set by Init ---
     std::shared_ptr<MatchDifficultyTeamParam> CpuTeamParams;
     std::shared_ptr<MatchDifficultyTeamParam> UserTeamParams;
+    // The home side takes UserTeamParams even when the computer controls it, so a match of two computer
+    // sides can measure the user's settings against the computer's. Off unless the match day sets it.
+    bool HomeTakesUserTeamParams = false;
 
     // --- scene wiring, set by the scene builder ---
     ThrowInTrigger* LeftThrowInTrigger = nullptr;

@@ -17,7 +17,7 @@ struct ParamField {
 // The smallest AI update period: a team that decides every frame would only waste time.
 constexpr float MinAiUpdate = 0.05f;
 
-constexpr std::array<ParamField, 20> ParamFields{{
+constexpr std::array<ParamField, 21> ParamFields{{
     {"aiUpdateFrequency", &MatchDifficultyTeamParam::SetAiUpdateFrequency, MinAiUpdate, 5.0f},
     {"tightPressFrequency", &MatchDifficultyTeamParam::SetTightPressFrequency, 0.0f, 1.0f},
     {"distancePassMax", &MatchDifficultyTeamParam::SetDistancePassMax, 0.0f, 90.0f},
@@ -38,6 +38,7 @@ constexpr std::array<ParamField, 20> ParamFields{{
     {"power", &MatchDifficultyTeamParam::SetPower, 0.0f, 100.0f},
     {"reach", &MatchDifficultyTeamParam::SetReach, 0.0f, 5.0f},
     {"speed", &MatchDifficultyTeamParam::SetSpeed, 0.0f, 15.0f},
+    {"chaserSwitchMargin", &MatchDifficultyTeamParam::SetChaserSwitchMargin, 0.0f, 10.0f},
 }};
 
 // Members left out keep the defaults of MatchDifficultyTeamParam.

@@ -24,7 +24,8 @@ Range ReadRange(const JsonNode& node) {
 
 std::shared_ptr<AttackTactic> ReadAttackTactic(const JsonNode& entry) {
     entry.AllowOnly({"name", "attackType", "forwardRunProbability", "longBallProbability", "pushAheadRatio",
-                     "pushForwardFrequency", "transistIntoAttackSpeed", "shortPassRange"});
+                     "pushForwardFrequency", "transistIntoAttackSpeed", "shortPassRange", "supportInOpenPlay",
+                     "longShotProbability", "openSpacePassWeight"});
     auto tactic = std::make_shared<AttackTactic>();
     tactic->SetName(entry["name"].NonEmptyString());
     tactic->SetAttackType(entry["attackType"].Enum<AttackTypeEnum>());
@@ -34,17 +35,25 @@ std::shared_ptr<AttackTactic> ReadAttackTactic(const JsonNode& entry) {
     Optional(entry, "pushForwardFrequency", *tactic, &AttackTactic::SetPushForwardFrequency, 0.0f, 1.0f);
     Optional(entry, "transistIntoAttackSpeed", *tactic, &AttackTactic::SetTransistIntoAttackSpeed, 0.0f, MaxSeconds);
     if (entry.Has("shortPassRange")) tactic->SetShortPassRange(ReadRange(entry["shortPassRange"]));
+    Optional(entry, "openSpacePassWeight", *tactic, &AttackTactic::SetOpenSpacePassWeight, 0.0f, MaxRatio);
+    Optional(entry, "longShotProbability", *tactic, &AttackTactic::SetLongShotProbability, 0.0f, 1.0f);
+    if (entry.Has("supportInOpenPlay")) tactic->SetSupportInOpenPlay(entry["supportInOpenPlay"].Bool());
     return tactic;
 }
 
 std::shared_ptr<DefendTactic> ReadDefendTactic(const JsonNode& entry) {
-    entry.AllowOnly({"name", "defendType", "pushBackRatio", "tightPressFrequency", "transistIntoDefendSpeed"});
+    entry.AllowOnly({"name", "defendType", "pushBackRatio", "tightPressFrequency", "transistIntoDefendSpeed",
+                     "markInOpenPlay", "keeperDivesAndParries", "looseTackleShare"});
     auto tactic = std::make_shared<DefendTactic>();
     tactic->SetName(entry["name"].NonEmptyString());
     tactic->SetDefendType(entry["defendType"].Enum<DefenceTypeEnum>());
     Optional(entry, "pushBackRatio", *tactic, &DefendTactic::SetPushBackRatio, 0.0f, MaxRatio);
     Optional(entry, "tightPressFrequency", *tactic, &DefendTactic::SetTightPressFrequency, 0.0f, 1.0f);
     Optional(entry, "transistIntoDefendSpeed", *tactic, &DefendTactic::SetTransistIntoDefendSpeed, 0.0f, MaxSeconds);
+    Optional(entry, "looseTackleShare", *tactic, &DefendTactic::SetLooseTackleShare, 0.0f, 1.0f);
+    if (entry.Has("markInOpenPlay")) tactic->SetMarkInOpenPlay(entry["markInOpenPlay"].Bool());
+    if (entry.Has("keeperDivesAndParries"))
+        tactic->SetKeeperDivesAndParries(entry["keeperDivesAndParries"].Bool());
     return tactic;
 }
 

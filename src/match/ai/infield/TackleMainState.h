@@ -7,6 +7,8 @@ namespace engine {
 class Animator;
 }
 class FinishTackleAnimBehaviour;
+class Ball;
+class Player;
 
 namespace infield {
 
@@ -27,6 +29,13 @@ public:
     // A slide that is blocked (head-on into the man it tackles, say) ends after this long all the
     // same; a free slide takes well under a second.
     static constexpr float MaxSlideTime = 1.0f;
+    // A tackle the defence's tactic lets knock the ball loose (DefendTactic::LooseTackleShare) does
+    // so with that share times (this offset minus the tackler's tackling rating), sending it off
+    // within this many degrees of the slide at a speed between these, in m/s.
+    static constexpr float LooseBallRatingOffset = 1.3f;
+    static constexpr float LooseBallMaxTurnDegrees = 75.0f;
+    static constexpr float LooseBallMinSpeed = 7.0f;
+    static constexpr float LooseBallMaxSpeed = 15.0f;
     // The get-up normally ends about half a second after the slide; should its end never be reported
     // (an animator that cannot play it), the tackler gets up after this long anyway.
     static constexpr float MaxGetUpTime = 3.0f;
@@ -35,6 +44,10 @@ public:
 
 private:
     void HandleFinishTackleExit();
+    // The chance that this tackle knocks the ball loose rather than wins it.
+    static float LooseBallChance(const Player& tackler);
+    // Sends the ball off the holder's foot in about the slide's direction; the tackle then wins nothing.
+    void KnockBallLoose(Ball& ball, Player& holder);
     float SlideDistance() const;
 
     bool _hasReachedTarget = false;

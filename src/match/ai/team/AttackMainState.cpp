@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/data/AttackTactic.h"
 #include "game/data/Formation.h"
 #include "game/data/InGameTeamDto.h"
 #include "match/ai/infield/ChaseBallMainState.h"
@@ -66,6 +67,10 @@ void AttackMainState::ManualExecute() {
         }
     }
     if (_canAttack) team.MovePlayersUpField();
+    // The players near the ball offer the carrier a pass from the support spots.
+    const auto& data = team.TeamData();
+    if (_canAttack && team.ControllingPlayer && data && data->AttackTactic() && data->AttackTactic()->SupportInOpenPlay())
+        team.SendSupportersInOpenPlay();
 }
 
 void AttackMainState::Exit() {

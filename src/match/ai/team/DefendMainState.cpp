@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/data/DefendTactic.h"
 #include "game/data/InGameTeamDto.h"
 #include "match/ai/infield/ChaseBallMainState.h"
 #include "match/ai/infield/InFieldPlayerFSM.h"
@@ -61,7 +62,11 @@ void DefendMainState::ManualExecute() {
     if (!_canDefend) return;
     SendClosestPlayerToBall();
     // The farther the ball from the opponent's goal, the deeper the home positions.
-    TeamOf(*this).MovePlayersDownField();
+    Team& team = TeamOf(*this);
+    team.MovePlayersDownField();
+    // The opponents off the ball are picked up by the nearest defenders.
+    const auto& data = team.TeamData();
+    if (data && data->DefendTactic() && data->DefendTactic()->MarkInOpenPlay()) team.TriggerPlayersToPickOutThreats();
 }
 
 void DefendMainState::SendClosestPlayerToBall() {
@@ -69,7 +74,9 @@ void DefendMainState::SendClosestPlayerToBall() {
     if (!ball) return;
     // Null when every outfield player is lying tackled: the last one told is then called off and
     // nobody is sent until somebody is back on his feet.
-    TeamPlayer* closest = TeamOf(*this).GetClosestPlayerToPoint(ball->NormalizedPosition());
+    const Team& team = TeamOf(*this);
+    TeamPlayer* closest = team.KeepChaserUnlessClearlyCloser(
+        _closestPlayerToBall, team.GetClosestPlayerToPoint(ball->NormalizedPosition()), ball->NormalizedPosition());
     if (closest != _closestPlayerToBall) {
         if (_closestPlayerToBall) _closestPlayerToBall->Player->Invoke_OnIsNoLongerTheClosestPlayerToBall();
         _closestPlayerToBall = closest;

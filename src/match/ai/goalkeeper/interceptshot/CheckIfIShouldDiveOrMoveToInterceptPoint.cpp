@@ -4,6 +4,7 @@
 #include "match/ai/goalkeeper/GoalKeeperStateSupport.h"
 #include "match/ai/goalkeeper/ProtectGoalMainState.h"
 #include "match/ai/goalkeeper/interceptshot/DiveToInterceptPoint.h"
+#include "match/ai/goalkeeper/interceptshot/KeeperSaves.h"
 #include "match/ai/goalkeeper/interceptshot/MoveToInterceptPoint.h"
 #include "match/entities/Ball.h"
 #include "match/entities/Player.h"
@@ -42,7 +43,12 @@ void CheckIfIShouldDiveOrMoveToInterceptPoint::Enter() {
     _dirOfPlayerToInitialBallInterceptPoint = Flat(_initialBallInterceptPoint - owner.Position());
 
     const float keeperTime = Player::TimeToTarget(owner.Position(), _initialBallInterceptPoint, owner.TendGoalSpeed());
-    if (keeperTime + DiveTimeMargin < _timeOfBallToInitialBallInterceptPoint) {
+    // A keeper who plays the fuller saves also dives for a ball he cannot reach standing, however
+    // little time it leaves him.
+    const bool outOfStandingReach =
+        saves::KeeperDivesAndParries(owner) &&
+        engine::Vector3::Magnitude(_dirOfPlayerToInitialBallInterceptPoint) > saves::StandingReach(owner);
+    if (keeperTime + DiveTimeMargin < _timeOfBallToInitialBallInterceptPoint || outOfStandingReach) {
         _playerDiveDistance = engine::Vector3::Magnitude(_dirOfPlayerToInitialBallInterceptPoint);
         Machine()->GetState<DiveToInterceptPoint>()->Init(
             _initDistOfBallToBallInterceptPoint, _timeOfBallToInitialBallInterceptPoint,

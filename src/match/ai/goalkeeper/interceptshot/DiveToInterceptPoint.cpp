@@ -6,11 +6,13 @@
 #include "common/ActionUtility.h"
 #include "common/Globals.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "match/ai/goalkeeper/GoToHomeMainState.h"
 #include "match/ai/goalkeeper/GoalKeeperStateSupport.h"
 #include "match/ai/goalkeeper/IdleMainState.h"
+#include "match/ai/goalkeeper/interceptshot/KeeperSaves.h"
 #include "match/entities/Ball.h"
 #include "match/entities/BallReference.h"
 #include "match/entities/Player.h"
@@ -70,6 +72,11 @@ void DiveToInterceptPoint::Enter() {
     const float kickPower = owner.Shot ? owner.Shot->KickPower : 0.0f;
     _isBallCatchable = owner.ActualReach >= std::abs(distance - _playerDiveDistance) &&
                        kickPower <= Globals::MaxBallCatchableVelocity;
+    // With the fuller saves any ball in reach may be held, the likelier the better the keeper and
+    // the slower the ball; the rest are pushed away.
+    if (saves::KeeperDivesAndParries(owner))
+        _isBallCatchable = owner.ActualReach >= std::abs(distance - _playerDiveDistance) &&
+                           engine::Random::value() <= saves::CatchChance(owner, kickPower);
     const Vec3 unit =
         distance > kZeroDirectionLength ? _dirOfPlayerToInitialBallInterceptPoint / distance : engine::Vector3::zero;
     _finalBallInterceptPoint = owner.Position() + unit * _playerDiveDistance;
@@ -111,9 +118,12 @@ void DiveToInterceptPoint::Execute() {
     MoveKeeperTowards(owner, _finalBallInterceptPoint, SteeringOf(owner).Speed * deltaTime);
     _waitTime -= deltaTime;
 
-    const bool isInteractable =
+    bool isInteractable =
         owner.IsBallWithinControllableDistance(_initialBallInterceptPoint, ball->NormalizedPosition()) &&
         owner.IsBallWithinControllableDistance(_finalBallInterceptPoint, owner.Position());
+    // With the fuller saves the ball must also come within the stretched keeper's reach: a dive
+    // that falls short lets it by.
+    if (isInteractable && saves::KeeperDivesAndParries(owner)) isInteractable = saves::IsWithinDivingReach(owner, ball->Position());
 
     // Out of time, unless the ball is late but still on its way to him.
     const bool isOutOfTime =

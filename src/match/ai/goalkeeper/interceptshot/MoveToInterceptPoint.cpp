@@ -1,12 +1,15 @@
 #include "match/ai/goalkeeper/interceptshot/MoveToInterceptPoint.h"
 
 #include "common/ActionUtility.h"
+#include "common/Globals.h"
+#include "engine/core/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "match/ai/goalkeeper/GoalKeeperStateSupport.h"
 #include "match/ai/goalkeeper/IdleMainState.h"
 #include "match/ai/goalkeeper/ProtectGoalMainState.h"
+#include "match/ai/goalkeeper/interceptshot/KeeperSaves.h"
 #include "match/entities/Ball.h"
 #include "match/entities/Player.h"
 #include "match/entities/RPGMovement.h"
@@ -17,6 +20,8 @@ namespace goalkeeper {
 
 namespace {
 constexpr float kReachableHeightShare = 0.75f;
+// A ball pushed away standing keeps this share of its speed.
+constexpr float kStepParrySpeedShare = 0.4f;
 } // namespace
 
 void MoveToInterceptPoint::Init(const Vec3& dirOfPlayerToInitialBallInterceptPoint,
@@ -74,6 +79,10 @@ void MoveToInterceptPoint::Execute() {
         }
     }
 
+    if (!owner.HasBall && ball && owner.IsBallWithinControllableDistance() && ParriedInstead(owner, *ball)) {
+        RootOf(*this).ChangeState<ProtectGoalMainState>();
+        return;
+    }
     if (!owner.HasBall && ball && owner.IsBallWithinControllableDistance()) {
         SteeringOf(owner).SetSteeringOff();
         ball->DisablePhysics();
@@ -108,6 +117,16 @@ void MoveToInterceptPoint::Exit() {
     RPGMovement& steering = SteeringOf(owner);
     steering.SetSteeringOff();
     steering.SetTrackingOff();
+}
+
+bool MoveToInterceptPoint::ParriedInstead(Player& owner, Ball& ball) {
+    if (!saves::KeeperDivesAndParries(owner)) return false;
+    const float speed = engine::Vector3::Magnitude(ball.Velocity());
+    const bool fingertips = speed > Globals::MaxBallCatchableVelocity && saves::IsAtEdgeOfReach(owner, ball.Position());
+    if (!fingertips && engine::Random::value() <= saves::CatchChance(owner, speed)) return false;
+    const float side = owner.transform().InverseTransformPoint(ball.Position()).x;
+    saves::Parry(owner, ball, side, kStepParrySpeedShare);
+    return true;
 }
 
 // The catch animation's moment of contact.

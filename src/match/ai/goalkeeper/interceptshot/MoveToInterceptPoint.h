@@ -2,6 +2,9 @@
 #include "engine/math/Math.h"
 #include "fsm/BState.h"
 
+class Ball;
+class Player;
+
 namespace goalkeeper {
 
 // Steps across to the meeting point and takes the ball into his hands as it arrives; once there he
@@ -27,6 +30,9 @@ public:
 
 private:
     void HandleInstructedToInteractWithBall();
+    // A keeper who plays the fuller saves may push the ball away rather than hold it: always for a
+    // hard ball at his fingertips, otherwise when his catch fails. Whether he did.
+    static bool ParriedInstead(Player& owner, Ball& ball);
 
     bool _hasGrabbedBall = false;
     bool _isCountingDown = false;

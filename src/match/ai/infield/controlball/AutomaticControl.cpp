@@ -10,7 +10,12 @@
 #include "match/ai/infield/InFieldStateSupport.h"
 #include "match/ai/infield/KickBallMainState.h"
 #include "match/entities/Ball.h"
+#include "common/PlayerTypes.h"
+#include "game/data/AttackTactic.h"
+#include "game/data/InGameTeamDto.h"
 #include "match/entities/Goal.h"
+#include "match/entities/Shot.h"
+#include "match/entities/Team.h"
 #include "match/entities/Player.h"
 #include "match/entities/RPGMovement.h"
 
@@ -29,6 +34,8 @@ constexpr float kShootingDistance = 15.0f;
 // Random bounds of the near-goal decision ticks spent waiting for a safe shot.
 constexpr int kMinSafeShotTries = 5;
 constexpr int kMaxSafeShotTriesExclusive = 10;
+// A defender nearer than this to the line of a long shot could block it, in metres.
+constexpr float kShotLineClearance = 2.0f;
 } // namespace
 
 void AutomaticControl::Initialize() {
@@ -74,6 +81,8 @@ void AutomaticControl::ManualExecute() {
         if (_maxNumOfTries <= 0 && owner.CanScore(_shot, true, false)) TakeShot();
         return;
     }
+
+    if (TryLongShot()) return;
 
     // Keep the ball for a while unless somebody closes in.
     if (_maxPassTime > 0.0f && !owner.IsThreatened()) return;
@@ -129,6 +138,34 @@ void AutomaticControl::DecideOnForwardRun() {
         _isSprinting = false;
         steering.Speed = owner.ActualJogSpeed;
     }
+}
+
+bool AutomaticControl::TryLongShot() {
+    Player& owner = OwnerOf(*this);
+    const Team* team = owner.Team();
+    const auto& data = team ? team->TeamData() : nullptr;
+    const float chance = data && data->AttackTactic() ? data->AttackTactic()->LongShotProbability() : 0.0f;
+    if (chance <= 0.0f || !owner.OppGoal()) return false;
+    if (!Player::IsPositionWithinDistance(owner.OppGoal()->Position(), owner.Position(), owner.DistanceShotMaxValid()))
+        return false;
+    if (engine::Random::value() > chance) return false;
+    if (!owner.CanScore(_shot, false, false) || !IsShotLineClear(owner, *_shot)) return false;
+    TakeShot();
+    return true;
+}
+
+bool AutomaticControl::IsShotLineClear(const Player& owner, const Shot& shot) {
+    const engine::Vec3 from = shot.FromPosition;
+    const engine::Vec3 to{shot.ToPosition.x, 0.0f, shot.ToPosition.z};
+    for (const Player* opponent : owner.OppositionMembers()) {
+        // The keeper is there to be beaten.
+        if (!opponent || opponent->PlayerType() == PlayerTypes::Goalkeeper) continue;
+        const engine::Vec3 position = opponent->Position();
+        if (!Player::IsPositionBetweenTwoPoints(from, to, position)) continue;
+        const engine::Vec3 onLine = Player::GetPointOrthogonalToLine(from, to, position);
+        if (engine::Vector3::Distance(onLine, position) < kShotLineClearance) return false;
+    }
+    return true;
 }
 
 void AutomaticControl::TakeShot() {

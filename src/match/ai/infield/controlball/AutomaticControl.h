@@ -7,6 +7,8 @@
 #include "match/entities/Pass.h"
 #include "match/entities/Shot.h"
 
+class Player;
+
 namespace infield {
 
 // The computer on the ball: dribbles at the opponent's goal, bursts forward when blocked, shoots when
@@ -24,6 +26,10 @@ private:
     // A team-mate or opponent ahead: maybe sprint past him, the likelier the farther up the pitch.
     void DecideOnForwardRun();
     void TakeShot();
+    // Beyond close range: a shot from distance when the side's tactic plays them, the goal is within
+    // the side's longest shooting distance and no outfield opponent stands in the line.
+    bool TryLongShot();
+    static bool IsShotLineClear(const Player& owner, const Shot& shot);
 
     bool _isSprinting = false;
     // Mask of the "Player" layer, for the obstacle test.

@@ -32,7 +32,8 @@ void Initialize::Enter() {
     home.OnInit.Add<&Initialize::TeamFinishedInit>(this);
 
     auto paramsFor = [&](const Team& team) -> const MatchDifficultyTeamParam& {
-        return team.IsUserControlled() ? *manager.UserTeamParams : *manager.CpuTeamParams;
+        const bool userRow = team.IsUserControlled() || (&team == manager.TeamHome && manager.HomeTakesUserTeamParams);
+        return userRow ? *manager.UserTeamParams : *manager.CpuTeamParams;
     };
     InitTeam(away, paramsFor(away), manager.AwayTeamData);
     InitTeam(home, paramsFor(home), manager.HomeTeamData);
@@ -73,6 +74,7 @@ void Initialize::InitTeam(Team& team, const MatchDifficultyTeamParam& p, std::sh
               p.DistanceThreatTrack(), p.DistanceWonderMax(), p.VelocityLongPassArrive(),
               p.VelocityShortPassArrive(), p.VelocityShotArrive(), p.DiveSpeed(), p.JogSpeed(), p.DiveDistance(),
               p.JumpHeight(), p.Power(), p.Reach(), p.Speed(), std::move(data));
+    team.SetChaserSwitchMargin(team.IsUserControlled() ? p.ChaserSwitchMargin() : 0.0f);
 }
 
 } // namespace matchstates
