@@ -510,6 +510,29 @@ TEST_F(PlayerPrefsTest, AFailingWriteWarnsOnceKeepsTheValuesAndIsRetried) {
     engine::Runtime::Reset();
 }
 
+TEST_F(PlayerPrefsTest, AStoreInMemoryTouchesNoFileAndTheFileComesBackAfterIt) {
+    PlayerPrefs::SetString("selectedTeam1", "Brasil");
+    PlayerPrefs::Save();
+    const std::string before = ReadText(path);
+
+    PlayerPrefs::UseMemory();
+    EXPECT_TRUE(PlayerPrefs::InMemory());
+    EXPECT_FALSE(PlayerPrefs::HasKey("selectedTeam1")) << "the store in memory starts empty";
+    PlayerPrefs::SetString("selectedTeam1", "Japan");
+    PlayerPrefs::SetInt("skor1", 4);
+    PlayerPrefs::Save();
+    EXPECT_EQ(PlayerPrefs::GetInt("skor1"), 4);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"prefs.json"});
+    EXPECT_EQ(ReadText(path), before);
+
+    PlayerPrefs::UseFile(path);
+    EXPECT_FALSE(PlayerPrefs::InMemory());
+    EXPECT_EQ(PlayerPrefs::GetString("selectedTeam1"), "Brasil");
+    EXPECT_FALSE(PlayerPrefs::HasKey("skor1"));
+}
+
 TEST_F(PlayerPrefsTest, WritingLeavesNoTemporaryFilesBehind) {
     for (int i = 0; i < 5; ++i) {
         PlayerPrefs::SetInt("count", i);

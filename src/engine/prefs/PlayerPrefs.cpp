@@ -20,6 +20,7 @@ public:
 struct Store {
     std::string path;            // chosen file; empty until UseFile or the first load picks the default
     bool loaded = false;
+    bool inMemory = false;       // UseMemory: no file is read or written
     bool dirty = false;          // memory differs from the file
     bool writesBlocked = false;  // an unreadable file could not be moved aside; never write over it
     std::string lastWriteFailure;
@@ -153,7 +154,7 @@ bool Write(const std::string& key, const T& value) {
 }
 
 void WriteStore(Store& store) {
-    if (!store.loaded || !store.dirty || store.writesBlocked) return;
+    if (!store.loaded || !store.dirty || store.writesBlocked || store.inMemory) return;
     std::string failure;
     try {
         const std::string text = PrefsFile::Serialize(store.values);
@@ -237,12 +238,28 @@ void PlayerPrefs::Save() { WriteStore(TheStore()); }
 void PlayerPrefs::UseFile(const std::string& path) {
     Store& store = TheStore();
     if (store.loaded && store.dirty) Save();
+    store.inMemory = false;
     store.path = path.empty() ? DefaultFilePath() : path;
     Load(store);
 }
 
+void PlayerPrefs::UseMemory() {
+    Store& store = TheStore();
+    if (store.loaded && store.dirty) Save();
+    store.inMemory = true;
+    store.path.clear();
+    store.values.clear();
+    store.loaded = true;
+    store.dirty = false;
+    store.writesBlocked = false;
+    store.lastWriteFailure.clear();
+}
+
+bool PlayerPrefs::InMemory() { return TheStore().inMemory; }
+
 std::string PlayerPrefs::FilePath() {
     const Store& store = TheStore();
+    if (store.inMemory) return {};
     return store.path.empty() ? DefaultFilePath() : store.path;
 }
 

@@ -38,7 +38,12 @@ public:
     // Switches to the store file at `path` and loads it; pending changes go to the previous file first.
     // An empty path goes back to the default file.
     static void UseFile(const std::string& path);
-    // The file in use, or the one the first access will load.
+    // Switches to a store that lives in memory only, empty at first, and never touches a file: for runs
+    // that must leave nothing behind however they end. Pending changes go to the previous file first;
+    // UseFile switches back.
+    static void UseMemory();
+    static bool InMemory();
+    // The file in use, or the one the first access will load; empty while the store is in memory.
     static std::string FilePath();
 
     // The frame-loop service that writes the store at the end of a frame in which it changed.
