@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-window bench sanitize-build test-sanitize sanitize fuzz clean
+.PHONY: deps configure build run test test-window bench sanitize-build test-sanitize sanitize fuzz fuzz-run clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -52,6 +52,20 @@ sanitize: test-sanitize
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRENNICUP_FUZZ=ON -DBRENNICUP_TESTS=OFF -DBRENNICUP_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS)
+
+# Runs every fuzz target for SECONDS seconds, one after the other, each from its seeds in
+# fuzz/corpus/NAME and what it found before in build-fuzz/corpus/NAME; stops at the first finding
+# (a crash-... file in build-fuzz/findings/). Not part of CI.
+SECONDS ?= 60
+fuzz-run: fuzz
+	mkdir -p build-fuzz/findings
+	set -e; for target in build-fuzz/fuzz/fuzz_*; do \
+		name=$${target##*/fuzz_}; mkdir -p build-fuzz/corpus/$$name; \
+		dict=; case $$name in settings_reader) ;; *) dict=-dict=fuzz/json.dict ;; esac; \
+		echo "== $$name, $(SECONDS) s"; \
+		$$target -max_total_time=$(SECONDS) -print_final_stats=1 $$dict -artifact_prefix=build-fuzz/findings/$$name- \
+			build-fuzz/corpus/$$name fuzz/corpus/$$name; \
+	done
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-fuzz
