@@ -16,14 +16,19 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Builds the game alone (not the tests and benchmarks) before starting it.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target brennicup
 	./$(BUILD_DIR)/brennicup
 
-test: build
+# Builds what the tests need (the test programs and the game they start), not the benchmarks.
+test: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target brennicup_tests
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE window
 
 # The tests that open the game's window, on a virtual display.
-test-window: build
+test-window: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target brennicup_tests
 	xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -L window
 
 bench: build

@@ -166,7 +166,9 @@ bool FileSystem::MoveAside(const std::string& path, const std::string& suffix, s
                            std::string& error) {
     constexpr int kMaxAttempts = 1000;
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-        const std::string candidate = path + suffix + (attempt == 0 ? "" : "." + std::to_string(attempt));
+        // Built by appending: GCC 12 warns falsely (-Wrestrict) about "." + std::to_string(...).
+        std::string candidate = path + suffix;
+        if (attempt != 0) candidate.append(".").append(std::to_string(attempt));
         if (RenameNoReplace(path, candidate) == 0) {
             movedTo = candidate;
             return true;

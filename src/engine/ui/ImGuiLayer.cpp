@@ -7,8 +7,8 @@
 #include <imgui.h>
 
 #include "engine/platform/Window.h"
-#include "engine/ui/imgui_backends/imgui_impl_opengl3.h"
-#include "engine/ui/imgui_backends/imgui_impl_sdl.h"
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
 
 namespace engine {
 
