@@ -20,9 +20,9 @@
 
 namespace {
 
-void Check(bool condition, const char* what) {
+void Check(bool condition, const char* what, const std::string& message = {}) {
     if (!condition) {
-        std::fprintf(stderr, "fuzz_animator_controller_reader: %s\n", what);
+        std::fprintf(stderr, "fuzz_animator_controller_reader: %s %s\n", what, message.c_str());
         std::abort();
     }
 }
@@ -36,6 +36,10 @@ public:
         (void)settings.String("label", "");
     }
 };
+
+bool InputHolds(const std::uint8_t* data, std::size_t size, std::string_view text) {
+    return std::string_view(reinterpret_cast<const char*>(data), size).find(text) != std::string_view::npos;
+}
 
 } // namespace
 
@@ -56,9 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& clip : controller->clips()) Check(std::isfinite(clip.length) && clip.length > 0.0f, "a clip length");
     } catch (const engine::AnimatorControllerError& error) {
         const std::string message = error.what();
-        Check(message.rfind("fuzz.json: ", 0) == 0, "the message does not start with the source name");
-        Check(message.find('\n') == std::string::npos && message.find('\r') == std::string::npos, "the message is not one line");
-        Check(message.find("json.exception") == std::string::npos, "the message shows the JSON library's tag");
+        Check(message.rfind("fuzz.json: ", 0) == 0, "the message does not start with the source name", message);
+        Check(message.find('\n') == std::string::npos && message.find('\r') == std::string::npos, "the message is not one line", message);
+        // The tag counts only when the input did not hold that text itself (in a key, say).
+        Check(message.find("json.exception") == std::string::npos || InputHolds(data, size, "json.exception"),
+              "the message shows the JSON library's tag", message);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "fuzz_animator_controller_reader: escaped: %s\n", error.what());
         std::abort();

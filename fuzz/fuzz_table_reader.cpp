@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "game/data/files/DataFileError.h"
 #include "game/data/files/GameData.h"
@@ -19,9 +20,9 @@
 
 namespace {
 
-void Check(bool condition, const char* what) {
+void Check(bool condition, const char* what, const std::string& message = {}) {
     if (!condition) {
-        std::fprintf(stderr, "fuzz_table_reader: %s\n", what);
+        std::fprintf(stderr, "fuzz_table_reader: %s %s\n", what, message.c_str());
         std::abort();
     }
 }
@@ -55,6 +56,10 @@ void Read(const std::string& table, const std::filesystem::path& path, const std
     else Check(false, "unknown table");
 }
 
+bool InputHolds(const std::uint8_t* data, std::size_t size, std::string_view text) {
+    return std::string_view(reinterpret_cast<const char*>(data), size).find(text) != std::string_view::npos;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -73,10 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Read(BRENNICUP_FUZZ_TABLE, InputPath(), label);
     } catch (const DataFileError& error) {
         const std::string message = error.what();
-        Check(message.rfind(label + ": ", 0) == 0, "the message does not start with the file's name");
+        Check(message.rfind(label + ": ", 0) == 0, "the message does not start with the file's name", message);
         Check(message.find('\n') == std::string::npos && message.find('\r') == std::string::npos,
-              "the message is not one line");
-        Check(message.find("json.exception") == std::string::npos, "the message shows the JSON library's tag");
+              "the message is not one line", message);
+        // The tag counts only when the input did not hold that text itself (in a key, say).
+        Check(message.find("json.exception") == std::string::npos || InputHolds(data, size, "json.exception"),
+              "the message shows the JSON library's tag", message);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "fuzz_table_reader: escaped: %s\n", error.what());
         std::abort();
