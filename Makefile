@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-window bench sanitize-build test-sanitize sanitize fuzz fuzz-run clean
+.PHONY: deps configure build run test test-window bench sanitize-build test-sanitize sanitize fuzz fuzz-run soak clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -49,6 +49,18 @@ sanitize-build: deps
 
 test-sanitize: sanitize-build
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -LE window
+
+# MATCHES seeded matches on every core with the sanitized game (only the game is built); fails on any
+# crash, sanitizer report, warning or unfinished match. Not part of CI. SOAK_JOBS and SOAK_HALF_LENGTH
+# change the cores used and the half length (default 5, a new game's).
+MATCHES ?= 100
+SOAK_JOBS ?= $(shell nproc)
+SOAK_HALF_LENGTH ?= 5
+soak: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$(SANITIZE_FLAGS)" \
+		-DBRENNICUP_SANITIZE=ON -DBRENNICUP_BENCH=OFF
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target brennicup
+	bash scripts/soak.sh $(SANITIZE_DIR)/brennicup $(MATCHES) $(SOAK_JOBS) $(SOAK_HALF_LENGTH)
 
 # The older name of test-sanitize.
 sanitize: test-sanitize
