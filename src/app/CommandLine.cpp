@@ -83,6 +83,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     const bool simulate = options.command == Command::Simulate;
     auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
 
+    std::optional<Command> answer; // --help or --version, whichever came first
     for (; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto needValue = [&](std::string& value) -> bool {
@@ -91,13 +92,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         std::string value;
+        // Help and version wait for the rest of the line: an unknown option is an error wherever it
+        // stands, so "--help --bogus" and "--bogus --help" both say so.
         if (arg == "--help" || arg == "-h") {
-            options.command = Command::Help;
-            return {options, {}};
+            if (!answer) answer = Command::Help;
+            continue;
         }
         if (arg == "--version") {
-            options.command = Command::Version;
-            return {options, {}};
+            if (!answer) answer = Command::Version;
+            continue;
         }
         if (arg == "--data-dir") {
             if (!needValue(value) || value.empty()) return fail("--data-dir needs a folder");
@@ -173,6 +176,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else {
             return fail("unknown simulate option '" + arg + "' (see brennicup --help)");
         }
+    }
+    if (answer) {
+        options.command = *answer;
+        return {options, {}};
     }
     if (!options.screenshotFile.empty() && options.frames == 0) options.frames = 1;
     if (options.screenshotFile.empty() && options.frames != 0) return fail("--frames goes with --screenshot");

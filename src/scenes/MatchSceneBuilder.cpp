@@ -36,6 +36,9 @@ namespace {
 
 constexpr const char* kInFieldController = "InFieldPlayer.json";
 constexpr const char* kGoalKeeperController = "GoalKeeper.json";
+// The shoot-out keeper's controller; checked with the others at start-up so that a damaged copy is
+// named before anyone plays.
+constexpr const char* kPenaltyGoalKeeperController = "PenaltyGoalKeeper.json";
 // The sounds the match itself plays: goal, kick, button click, the stoppage whistle.
 constexpr int kMatchSoundIds[] = {GameSounds::kGoal, GameSounds::kKick, GameSounds::kButtonClick,
                                   GameSounds::kWhistle};
@@ -185,4 +188,5 @@ void MatchSceneBuilder::CheckData(const GameData& data, const std::filesystem::p
 
     LoadController(dataFolder, kInFieldController);
     LoadController(dataFolder, kGoalKeeperController);
+    LoadController(dataFolder, kPenaltyGoalKeeperController);
 }

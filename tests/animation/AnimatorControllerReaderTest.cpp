@@ -1,7 +1,10 @@
 // Reading controller files: what a good file gives, and one clear message naming file and key for
 // every kind of bad one.
+#include <filesystem>
+
 #include "AnimationTestSupport.h"
 #include "engine/animation/AnimatorControllerError.h"
+#include "engine/animation/BehaviourSettings.h"
 
 using namespace engine;
 using namespace animtest;
@@ -54,6 +57,8 @@ TEST_P(BadControllerTest, IsRefusedWithOneMessageNamingFileAndKey) {
         const std::string message = e.what();
         EXPECT_EQ(message.rfind("test.json: ", 0), 0u) << message;
         EXPECT_NE(message.find(bad.expected), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        EXPECT_EQ(message.find("json.exception"), std::string::npos) << message;
     }
 }
 
@@ -147,7 +152,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"BehaviourFieldOfWrongKind",
                 R"({"parameters": [], "layers": [{"name": "Base", "states": [{"name": "A",
                     "behaviours": [{"class": "RecordingBehaviour", "label": 5}]}]}]})",
-                "layers[0].states[0].behaviours[0].label: expected a text"}),
+                "layers[0].states[0].behaviours[0].label: expected a text"},
+        // Numbers a float or an int cannot hold, refused where they stand rather than narrowed.
+        BadFile{"NumberBeyondDouble",
+                R"({"parameters": [], "clips": [{"name": "C", "length": 1e999}], "layers": [)" LAYER R"(]})",
+                "clips[0].length: number out of range"},
+        BadFile{"NumberBeyondFloat",
+                R"({"parameters": [], "clips": [{"name": "C", "length": 1e300}], "layers": [)" LAYER R"(]})",
+                "clips[0].length: number out of range"},
+        BadFile{"IntDefaultBeyondInt",
+                R"({"parameters": [{"name": "P", "type": "Int", "default": 4294967297}], "layers": [)" LAYER R"(]})",
+                "parameters[0].default: number out of range"},
+        BadFile{"EventIntBeyondInt",
+                R"({"parameters": [], "clips": [{"name": "C", "length": 1, "events": [{"time": 0, "function": "F",
+                    "int": -9223372036854775807}]}], "layers": [)" LAYER R"(]})",
+                "clips[0].events[0].int: number out of range"},
+        BadFile{"Truncated", R"({"parameters": [], "layers": [{"name": "Ba)", "layers[0].name: not valid JSON"},
+        BadFile{"BadUtf8", "{\"parameters\": [], \"name\": \"\xff\xfe\", \"layers\": [" LAYER "]}",
+                "name: not valid JSON: parse error"},
+        BadFile{"LineBreakInKey", R"({"parameters": [], "na\nme": 1, "layers": [)" LAYER R"(]})", "na\\nme: unknown key"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 #undef LAYER
@@ -159,6 +182,42 @@ TEST_F(AnimationTest, MissingFileIsNamedInTheMessage) {
     } catch (const AnimatorControllerError& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/dir/Nothing.json: cannot be opened"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(AnimationTest, NestingDeeperThanAnyControllerNeedsIsRefused) {
+    const std::string deep = std::string(R"({"parameters": [], "clips": )") + std::string(100000, '[') +
+                             std::string(100000, ']') + R"(, "layers": [{"name": "Base", "states": [{"name": "A"}]}]})";
+    try {
+        Controller(deep);
+        FAIL() << "accepted";
+    } catch (const AnimatorControllerError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind("test.json: clips[0][0]", 0), 0u) << message.substr(0, 200);
+        EXPECT_NE(message.find(": nested too deeply"), std::string::npos) << message.substr(0, 200);
+    }
+}
+
+TEST_F(AnimationTest, ABehaviourFloatBeyondAFloatIsRefused) {
+    BehaviourSettings settings("test.json: layers[0].states[0].behaviours[0]");
+    settings.Set("weight", 1e300);
+    try {
+        (void)settings.Float("weight", 0.0f);
+        FAIL() << "accepted";
+    } catch (const AnimatorControllerError& e) {
+        EXPECT_STREQ(e.what(), "test.json: layers[0].states[0].behaviours[0].weight: number out of range");
+    }
+}
+
+TEST_F(AnimationTest, AFolderInPlaceOfTheFileIsNamed) {
+    const std::string folder = ::testing::TempDir() + "/brennicup-controller-folder.json";
+    std::filesystem::create_directories(folder);
+    try {
+        AnimatorController::LoadFromFile(folder);
+        FAIL() << "read a folder as a controller";
+    } catch (const AnimatorControllerError& e) {
+        EXPECT_EQ(std::string(e.what()), folder + ": is a folder, not a file");
+    }
+    std::filesystem::remove(folder);
 }
 
 TEST_F(AnimationTest, SharedControllersAreReadOncePerPath) {

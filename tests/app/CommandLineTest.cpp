@@ -70,12 +70,36 @@ TEST(CommandLine, WrongOptionsGiveOneLineNamingTheProblem) {
         {{"--data-dir"}, "--data-dir"},
         {{"scores", "--seed", "1"}, "--seed"},
         {{"scores", "--scene", "Demo"}, "--scene"},
+        // Help and version do not hide a mistake elsewhere on the line, before or after them.
+        {{"--help", "--bogus"}, "--bogus"},
+        {{"--bogus", "--help"}, "--bogus"},
+        {{"--version", "--frames", "ten"}, "--frames"},
+        {{"simulate", "--help", "--seed", "x"}, "--seed"},
     };
     for (const auto& c : cases) {
         const auto result = ParseCommandLine(c.args);
         EXPECT_FALSE(result.options) << c.mentions;
         EXPECT_NE(result.error.find(c.mentions), std::string::npos) << result.error;
         EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
+    }
+}
+
+TEST(CommandLine, HelpAndVersionAnswerAWholeLineOfGoodOptions) {
+    const struct {
+        std::vector<std::string> args;
+        Command command;
+    } cases[] = {
+        {{"--help"}, Command::Help},
+        {{"--scene", "GameOnScene", "-h"}, Command::Help},
+        {{"simulate", "--seed", "3", "--help"}, Command::Help},
+        {{"--frames", "5", "--help"}, Command::Help}, // --frames without --screenshot matters only for a run
+        {{"--version", "--help"}, Command::Version},
+        {{"--help", "--version"}, Command::Help},
+    };
+    for (const auto& c : cases) {
+        const auto result = ParseCommandLine(c.args);
+        ASSERT_TRUE(result.options) << result.error;
+        EXPECT_EQ(result.options->command, c.command) << c.args.front();
     }
 }
 
@@ -102,6 +126,15 @@ TEST(Executable, HelpAndVersionSucceed) {
     const auto version = RunBinary("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output.rfind("brennicup ", 0), 0u);
+}
+
+TEST(Executable, AnUnknownOptionBesideHelpFailsTheSameWayInEitherOrder) {
+    const auto before = RunBinary("--bogus --help");
+    const auto after = RunBinary("--help --bogus");
+    EXPECT_EQ(before.exitCode, 2);
+    EXPECT_EQ(after.exitCode, 2);
+    EXPECT_EQ(before.output, "brennicup: unknown option '--bogus' (see brennicup --help)\n");
+    EXPECT_EQ(after.output, before.output);
 }
 
 TEST(Executable, BadOptionFailsWithOneLine) {

@@ -327,7 +327,7 @@ TEST_F(BrokenData, EachProblemIsOneLineNamingTheFileAndTheKey) {
 TEST_F(BrokenData, FilesThatAreNotJsonOrMissingAreNamed) {
     WriteText(folder.path() / "teams.json", "{\n  \"teams\": [\n    {\"name\": \"Team001\",,}\n");
     std::string message = LoadError();
-    EXPECT_EQ(message.rfind(Label("teams.json") + ": (file): not valid JSON: parse error at line 3", 0), 0u)
+    EXPECT_EQ(message.rfind(Label("teams.json") + ": teams[0].name: not valid JSON: parse error at line 3", 0), 0u)
         << message;
     EXPECT_EQ(message.find('\n'), std::string::npos);
 
@@ -339,4 +339,77 @@ TEST_F(BrokenData, FilesThatAreNotJsonOrMissingAreNamed) {
                   fs::copy_options::overwrite_existing);
     fs::remove(folder.path() / "sounds.json");
     EXPECT_EQ(LoadError(), Label("sounds.json") + ": (file): cannot be opened");
+}
+
+// ---- damaged bytes: what a bad disk, a careless edit or a cut-off copy leaves --------------------------
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+struct DamagedBytes {
+    const char* file;
+    std::function<std::string(std::string)> damage; // applied to the shipped file's text
+    std::string expectedStart;                       // the message after "FILE: "
+};
+
+std::function<std::string(std::string)> Replace(std::string find, std::string with) {
+    return [find, with](std::string text) {
+        const auto at = text.find(find);
+        EXPECT_NE(at, std::string::npos) << find;
+        return text.replace(at, find.size(), with);
+    };
+}
+
+} // namespace
+
+TEST_F(BrokenData, DamagedBytesGiveOneLineNamingTheFileAndTheKey) {
+    const std::vector<DamagedBytes> cases = {
+        {"settings.json", Replace("\"halfLength\": 5", "\"halfLength\": 1e999"),
+         "defaultSettings.matchSettings.halfLength: number out of range"},
+        {"teams.json", Replace("\"speed\": 0.65", "\"speed\": 1e39"), "teams[0].players[0].speed: number out of range"},
+        {"kits.json", Replace("[0.12, 0.32", "[-0.12e999, 0.32"), "kits[0].color[0]: number out of range"},
+        {"sounds.json", Replace("\"id\": 1,", "\"id\": 99999999999,"), "soundSources[0].id: number out of range"},
+        {"difficulties.json", Replace("\"distancePassMax\": 13", "\"distancePassMax\": -1e400"),
+         "difficulties[0].cpuTeam.distancePassMax: number out of range"},
+        {"tactics.json", Replace("\"name\": \"Fast\"", "\"name\": \"F\xff\xfest\""),
+         "attackTactics[0].name: not valid JSON: parse error at line 3"},
+        {"formations.json", Replace("\"attacking\":   [", "\"attacking\":   " + std::string(200, '[')),
+         "formations[0].attacking[0][0][0]"},
+        {"teams.json", [](std::string text) { return text.substr(0, text.size() / 2); },
+         "teams[1]: not valid JSON: parse error at line 35, column 2: syntax error while parsing object key - unexpected end "
+         "of input"},
+        {"settings.json", [](std::string) { return std::string("{\"a\": \0}", 8); }, "a: not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expectedStart);
+        const fs::path target = folder.path() / c.file;
+        const std::string shipped = ReadBytes(target);
+        const std::string damaged = c.damage(shipped);
+        WriteText(target, damaged);
+
+        const std::string message = LoadError();
+        EXPECT_EQ(message.rfind(Label(c.file) + ": " + c.expectedStart, 0), 0u) << message.substr(0, 300);
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+        EXPECT_EQ(message.find("json.exception"), std::string::npos) << message;
+        EXPECT_EQ(ReadBytes(target), damaged) << "the reader leaves the file as it found it";
+
+        WriteText(target, shipped);
+    }
+}
+
+TEST_F(BrokenData, NestingBeyondAnyTableIsRefusedWhereItStarts) {
+    WriteText(folder.path() / "formations.json", "{\"formations\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+    const std::string message = LoadError();
+    EXPECT_EQ(message.rfind(Label("formations.json") + ": formations[0][0]", 0), 0u) << message.substr(0, 200);
+    EXPECT_NE(message.find(": nested too deeply (more than 64 levels)"), std::string::npos) << message.substr(0, 200);
+}
+
+TEST_F(BrokenData, AFolderInPlaceOfAFileIsNamed) {
+    fs::remove(folder.path() / "sounds.json");
+    fs::create_directory(folder.path() / "sounds.json");
+    EXPECT_EQ(LoadError(), Label("sounds.json") + ": (file): is a folder, not a file");
 }

@@ -69,6 +69,23 @@ TEST_F(DataFiles, SavingAgainReplacesTheFile) {
     EXPECT_EQ(read->SoundSettings(), nullptr);
 }
 
+// A kill between writing the temporary file and renaming it leaves the temporary file beside the old
+// settings; the next read removes it and gives the last complete settings.
+TEST_F(DataFiles, ASaveCutShortBeforeItsRenameLeavesNothingAndTheLastSettingsStand) {
+    SettingsDto saved(std::make_shared<MatchSettingsDto>(false, 3.0f, MatchDifficultyEnum::Easy), nullptr);
+    ASSERT_TRUE(DataManager::SaveData(saved, "Settings"));
+    const fs::path leftover = SettingsPath().string() + ".tmp-Ab3dE9";
+    std::ofstream(leftover, std::ios::binary) << "half a newer settings file";
+    const fs::path notOurs = SettingsPath().string() + ".tmp-keep";
+    std::ofstream(notOurs, std::ios::binary) << "not ours";
+
+    const auto read = DataManager::GetData<SettingsDto>("Settings");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(*read->MatchSettings(), *saved.MatchSettings());
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(notOurs));
+}
+
 TEST_F(DataFiles, DamagedOrForeignFilesGiveNothing) {
     auto truncated = SettingsFixture();
     truncated.resize(truncated.size() / 2);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -109,6 +111,11 @@ TEST_P(PlayerPrefsCrashTest, AKilledWriterLeavesTheStoreBeforeOrAfterItsLastSave
     EXPECT_EQ(PlayerPrefs::GetString("echo"), std::to_string(counter)) << "parts of two saves in one file";
     EXPECT_EQ(PlayerPrefs::GetString("selectedTeam1"), kTeam);
     EXPECT_EQ(PlayerPrefs::GetString("padding"), kPadding);
+
+    // Whatever temporary file the kill left, the start that followed removed it.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"prefs.json"});
 }
 
 INSTANTIATE_TEST_SUITE_P(KilledAfter, PlayerPrefsCrashTest, ::testing::Values(1, 2, 3, 5, 8, 13, 21, 40, 75),

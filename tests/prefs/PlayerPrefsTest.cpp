@@ -351,14 +351,90 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnreadableCase{"Empty", ""}, UnreadableCase{"NotJson", "not json at all"},
                       UnreadableCase{"Truncated", "{\"a\": 1, \"b\": \"hal"},
                       UnreadableCase{"Array", "[1, 2, 3]"}, UnreadableCase{"String", "\"a\""},
-                      UnreadableCase{"Bool", "{\"a\": true}"}, UnreadableCase{"Null", "{\"a\": null}"},
-                      UnreadableCase{"List", "{\"a\": [1]}"}, UnreadableCase{"Object", "{\"a\": {}}"},
-                      UnreadableCase{"IntTooBig", "{\"a\": 3000000000}"},
-                      UnreadableCase{"FloatTooBig", "{\"a\": 1e300}"},
+                      UnreadableCase{"NumberBeyondDouble", "{\"a\": 1e999}"},
+                      UnreadableCase{"NestedTooDeeply", "{\"a\": " + std::string(100, '[') + std::string(100, ']') + "}"},
                       UnreadableCase{"BadUtf8", "{\"a\": \"T\xFCrkiye\"}"},
                       UnreadableCase{"TrailingGarbage", "{\"a\": 1} {\"b\": 2}"},
                       UnreadableCase{"Binary", std::string("\0\x01\x02\xFF", 4)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One entry the store cannot hold costs that entry only: the others stay in use, the file as it was is
+// kept aside once, and the store is written back clean so the next start says nothing.
+struct UnreadableEntry {
+    const char* name;
+    const char* value; // the JSON under "kit1"
+    const char* described;
+};
+
+class UnreadableEntryTest : public PlayerPrefsTest, public ::testing::WithParamInterface<UnreadableEntry> {};
+
+TEST_P(UnreadableEntryTest, IsDroppedAloneAndTheFileKeptAsideOnce) {
+    const std::string contents = std::string("{\"selectedTeam1\": \"Brasil\", \"kit1\": ") + GetParam().value +
+                                 ", \"skor1\": 3, \"volume\": 0.5}";
+    WriteText(path, contents);
+
+    LogCapture log;
+    Reload();
+    const std::string aside = path + ".unreadable";
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    const std::string warning = log.Warnings()[0];
+    EXPECT_NE(warning.find(path), std::string::npos) << warning;
+    EXPECT_NE(warning.find(std::string("\"kit1\" holds ") + GetParam().described), std::string::npos) << warning;
+    EXPECT_NE(warning.find(aside), std::string::npos) << warning;
+    EXPECT_EQ(warning.find('\n'), std::string::npos) << warning;
+
+    EXPECT_EQ(PlayerPrefs::GetString("selectedTeam1"), "Brasil");
+    EXPECT_EQ(PlayerPrefs::GetInt("skor1"), 3);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(PlayerPrefs::HasKey("kit1"));
+    EXPECT_EQ(PlayerPrefs::GetInt("kit1", 7), 7);
+    EXPECT_EQ(ReadText(aside), contents);
+    EXPECT_EQ(nlohmann::json::parse(ReadText(path)),
+              nlohmann::json({{"selectedTeam1", "Brasil"}, {"skor1", 3}, {"volume", 0.5}}));
+
+    Reload();
+    EXPECT_EQ(log.Warnings().size(), 1u) << "the clean store reads without a word";
+    EXPECT_EQ(PlayerPrefs::GetString("selectedTeam1"), "Brasil");
+    EXPECT_FALSE(Exists(aside + ".1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, UnreadableEntryTest,
+    ::testing::Values(UnreadableEntry{"Bool", "true", "true or false"}, UnreadableEntry{"Null", "null", "null"},
+                      UnreadableEntry{"List", "[1]", "a list"}, UnreadableEntry{"Object", "{}", "an object"},
+                      UnreadableEntry{"IntTooBig", "3000000000", "a number out of range"},
+                      UnreadableEntry{"IntTooSmall", "-3000000000", "a number out of range"},
+                      UnreadableEntry{"FloatTooBig", "1e300", "a number out of range"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- What a kill leaves behind ----
+
+// A kill after the temporary file is written and before it is renamed leaves it beside the store, full
+// size: the next start removes it (and only files of that exact form) and reads the last complete store.
+TEST_F(PlayerPrefsTest, AKillBetweenTemporaryWriteAndRenameLeavesNothingTheNextStartKeeps) {
+    PlayerPrefs::SetString("selectedTeam1", "Brasil");
+    PlayerPrefs::SetInt("skor1", 2);
+    PlayerPrefs::Save();
+    const std::string complete = ReadText(path);
+
+    // The write that was cut short, under the name WriteAtomically would have given it.
+    const std::string leftover = path + ".tmp-q7Zx2K";
+    WriteText(leftover, "{\n  \"selectedTeam1\": \"Argentina\",\n  \"skor1\": 3\n}\n");
+    const std::vector<std::string> notOurs = {path + ".tmp-short", path + ".tmp-toolong1", path + ".tmp-a.b-c_",
+                                              dir / "Settings.binary.tmp-q7Zx2K", path + ".unreadable"};
+    for (const auto& name : notOurs) WriteText(name, "someone else's");
+    std::filesystem::create_directory(path + ".tmp-Folder");
+
+    LogCapture log;
+    Reload();
+    EXPECT_FALSE(Exists(leftover));
+    EXPECT_EQ(PlayerPrefs::GetString("selectedTeam1"), "Brasil");
+    EXPECT_EQ(PlayerPrefs::GetInt("skor1"), 2);
+    EXPECT_EQ(ReadText(path), complete);
+    for (const auto& name : notOurs) EXPECT_EQ(ReadText(name), "someone else's") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(path + ".tmp-Folder"));
+    EXPECT_TRUE(log.Warnings().empty());
+}
 
 TEST_F(PlayerPrefsTest, AFolderWhereTheFileShouldBeIsMovedAsideToo) {
     std::filesystem::create_directory(path);
@@ -432,6 +508,29 @@ TEST_F(PlayerPrefsTest, AFailingWriteWarnsOnceKeepsTheValuesAndIsRetried) {
 
     engine::Runtime::RemoveSystem(&PlayerPrefs::System());
     engine::Runtime::Reset();
+}
+
+TEST_F(PlayerPrefsTest, AStoreInMemoryTouchesNoFileAndTheFileComesBackAfterIt) {
+    PlayerPrefs::SetString("selectedTeam1", "Brasil");
+    PlayerPrefs::Save();
+    const std::string before = ReadText(path);
+
+    PlayerPrefs::UseMemory();
+    EXPECT_TRUE(PlayerPrefs::InMemory());
+    EXPECT_FALSE(PlayerPrefs::HasKey("selectedTeam1")) << "the store in memory starts empty";
+    PlayerPrefs::SetString("selectedTeam1", "Japan");
+    PlayerPrefs::SetInt("skor1", 4);
+    PlayerPrefs::Save();
+    EXPECT_EQ(PlayerPrefs::GetInt("skor1"), 4);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"prefs.json"});
+    EXPECT_EQ(ReadText(path), before);
+
+    PlayerPrefs::UseFile(path);
+    EXPECT_FALSE(PlayerPrefs::InMemory());
+    EXPECT_EQ(PlayerPrefs::GetString("selectedTeam1"), "Brasil");
+    EXPECT_FALSE(PlayerPrefs::HasKey("skor1"));
 }
 
 TEST_F(PlayerPrefsTest, WritingLeavesNoTemporaryFilesBehind) {

@@ -54,8 +54,22 @@ TEST(ImageFileTest, APngReadsBackAsItWasWritten) {
 
 TEST(ImageFileTest, FailuresSayWhatWentWrong) {
     std::string error;
-    EXPECT_FALSE(engine::ImageFile::WritePng(Gradient(4, 4, 3), "/nonexistent-folder/shot.png", error));
-    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos);
+    // An unwritable place names the reason the system gave.
+    const std::string folder = TempFile("a-folder.png").string();
+    std::filesystem::create_directories(folder);
+    const struct {
+        std::string path;
+        std::string expected;
+    } unwritable[] = {
+        {"/nonexistent-folder/shot.png", "cannot write the picture to /nonexistent-folder/shot.png: No such file or directory"},
+        {folder, "cannot write the picture to " + folder + ": Is a directory"},
+    };
+    for (const auto& c : unwritable) {
+        error.clear();
+        EXPECT_FALSE(engine::ImageFile::WritePng(Gradient(4, 4, 3), c.path, error));
+        EXPECT_EQ(error, c.expected);
+    }
+    std::filesystem::remove(folder);
     error.clear();
     EXPECT_FALSE(engine::ImageFile::WritePng(engine::Image{}, TempFile("empty.png").string(), error));
     EXPECT_FALSE(error.empty());

@@ -89,6 +89,8 @@ const BadData kBadData[] = {
      "\"type\": \"FourThreeThree\"", "formations.json", "formations"},
     {"a broken animator controller", "animators/InFieldPlayer.json", "\"layers\"", "\"leyers\"",
      "InFieldPlayer.json", ""},
+    {"a damaged shoot-out keeper controller", "animators/PenaltyGoalKeeper.json", "\"length\": 4.0", "\"length\": 4e999",
+     "PenaltyGoalKeeper.json", "clips[0].length: number out of range"},
     {"a table that is not JSON", "teams.json", "\\{", "[", "teams.json", ""},
 };
 

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <csignal>
 #include <string>
+#include <vector>
 
 #include "game/data/files/DataFolder.h"
 
@@ -85,6 +87,64 @@ TEST_F(SimulateCommand, TablesThatCannotMakeAMatchGiveOneLineAndAFailingExit) {
         EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
         EXPECT_EQ(result.err.rfind("brennicup: ", 0), 0u) << result.err;
         EXPECT_NE(result.err.find(c.mentions), std::string::npos) << result.err;
+    }
+}
+
+// Starts the simulator with every folder it might write to (home, data, cache, temporary) inside
+// `root`, reads its standard output until `lines` lines have come, then sends `signal` (0: lets it
+// finish) and returns how it ended.
+int RunSimulatorStoppedBy(const fs::path& root, int lines, int signal) {
+    for (const char* sub : {"home", "data", "cache", "tmp"}) fs::create_directories(root / sub);
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        setenv("HOME", (root / "home").c_str(), 1);
+        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
+        setenv("TMPDIR", (root / "tmp").c_str(), 1);
+        execl(BRENNICUP_BINARY, BRENNICUP_BINARY, "simulate", "--matches", "3", "--half-length", "3",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    int seen = 0;
+    char c;
+    while (signal != 0 && seen < lines && read(pipeFds[0], &c, 1) == 1)
+        if (c == '\n') ++seen;
+    if (signal != 0) kill(child, signal);
+    while (read(pipeFds[0], &c, 1) == 1) {}
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+std::vector<std::string> FilesUnder(const fs::path& root) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (!entry.is_directory()) files.push_back(entry.path().string());
+    return files;
+}
+
+TEST_F(SimulateCommand, KeepsNoFilesHoweverItEnds) {
+    struct Case {
+        const char* name;
+        int signal;
+    };
+    for (const Case c : {Case{"to the end", 0}, Case{"Ctrl-C as the first report comes", SIGINT},
+                         Case{"SIGTERM in the second report", SIGTERM}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path root = folder / "run";
+        fs::remove_all(root);
+        const int status = RunSimulatorStoppedBy(root, c.signal == SIGINT ? 1 : 25, c.signal);
+        if (c.signal == 0) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        EXPECT_EQ(FilesUnder(root), std::vector<std::string>{});
     }
 }
 

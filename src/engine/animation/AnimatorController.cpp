@@ -11,6 +11,8 @@ namespace engine {
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFromFile(const std::filesystem::path& path) {
     const std::string source = path.string();
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) throw AnimatorControllerError(source + ": is a folder, not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw AnimatorControllerError(source + ": cannot be opened");
     std::ostringstream text;

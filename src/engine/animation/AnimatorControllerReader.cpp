@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimatorControllerError.h"
 #include "engine/animation/StateMachineBehaviourRegistry.h"
+#include "engine/json/JsonText.h"
 
 namespace engine {
 namespace {
@@ -22,7 +24,7 @@ public:
     explicit Reader(const std::string& source) : _source(source) {}
 
     [[noreturn]] void Fail(const std::string& path, const std::string& problem) const {
-        throw AnimatorControllerError(_source + ": " + (path.empty() ? "" : path + ": ") + problem);
+        throw AnimatorControllerError(OneLine(_source + ": " + (path.empty() ? "" : path + ": ") + problem));
     }
 
     static std::string Key(const std::string& path, std::string_view key) {
@@ -61,8 +63,17 @@ public:
     float Number(const json& v, const std::string& path) const {
         if (!v.is_number()) Fail(path, "expected a number");
         const double d = v.get<double>();
-        if (!std::isfinite(d)) Fail(path, "expected a finite number");
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) Fail(path, "number out of range");
         return static_cast<float>(d);
+    }
+    int WholeNumber(const json& v, const std::string& path) const {
+        if (!v.is_number_integer()) Fail(path, "expected a whole number");
+        const bool fits = v.is_number_unsigned()
+                              ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                              : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                    v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        if (!fits) Fail(path, "number out of range");
+        return static_cast<int>(v.get<std::int64_t>());
     }
     float Number(const json& object, const std::string& path, std::string_view key, float fallback) const {
         const auto it = object.find(key);
@@ -127,10 +138,7 @@ private:
                 const std::string defPath = Reader::Key(path, "default");
                 switch (param.type) {
                 case ParamType::Float: param.defaultFloat = _r.Number(*def, defPath); break;
-                case ParamType::Int:
-                    if (!def->is_number_integer()) _r.Fail(defPath, "expected a whole number");
-                    param.defaultInt = def->get<int>();
-                    break;
+                case ParamType::Int: param.defaultInt = _r.WholeNumber(*def, defPath); break;
                 case ParamType::Bool:
                     if (!def->is_boolean()) _r.Fail(defPath, "expected true or false");
                     param.defaultBool = def->get<bool>();
@@ -201,10 +209,7 @@ private:
                 _r.Fail(Reader::Key(ePath, "time"), "outside the clip (0 to " + std::to_string(clip.length) + " s)");
             ev.event.functionName = _r.String(e, ePath, "function");
             ev.event.floatParameter = _r.Number(e, ePath, "float", 0.0f);
-            if (const auto it = e.find("int"); it != e.end()) {
-                if (!it->is_number_integer()) _r.Fail(Reader::Key(ePath, "int"), "expected a whole number");
-                ev.event.intParameter = it->get<int>();
-            }
+            if (const auto it = e.find("int"); it != e.end()) ev.event.intParameter = _r.WholeNumber(*it, Reader::Key(ePath, "int"));
             if (const auto it = e.find("string"); it != e.end()) {
                 if (!it->is_string()) _r.Fail(Reader::Key(ePath, "string"), "expected a text");
                 ev.event.stringParameter = it->get<std::string>();
@@ -451,17 +456,12 @@ private:
 
 std::shared_ptr<AnimatorController> AnimatorControllerReader::Read(std::string_view text, const std::string& sourceName) {
     const Reader reader(sourceName);
-    json root;
-    try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        const auto cut = what.find("parse error");
-        reader.Fail("", "not valid JSON (" + (cut == std::string::npos ? what : what.substr(cut)) + ")");
-    }
+    JsonTextProblem problem;
+    auto root = ParseJsonText(text, problem);
+    if (!root) reader.Fail(problem.keyPath, problem.problem);
     auto controller = std::make_shared<AnimatorController>();
     controller->_sourceName = sourceName;
-    AnimatorControllerBuilder(*controller, reader).Build(root);
+    AnimatorControllerBuilder(*controller, reader).Build(*root);
     if (controller->_name.empty()) controller->_name = sourceName;
     return controller;
 }

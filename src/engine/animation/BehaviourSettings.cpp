@@ -32,7 +32,9 @@ float BehaviourSettings::Float(std::string_view key, float fallback) const {
     const Value* v = Find(key);
     if (!v) return fallback;
     const double* number = std::get_if<double>(v);
-    if (!number || !std::isfinite(*number)) Fail(key, "a number");
+    if (!number) Fail(key, "a number");
+    if (!std::isfinite(*number) || std::fabs(*number) > std::numeric_limits<float>::max())
+        throw AnimatorControllerError(_location + "." + std::string(key) + ": number out of range");
     return static_cast<float>(*number);
 }
 

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AlsaMessages.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error, OpenOptions options) {
+    SilenceAlsaMessages(); // a failure comes back through SDL_GetError, for one line of our own
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;

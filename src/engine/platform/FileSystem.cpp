@@ -5,12 +5,17 @@
 #include <cstring>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
 namespace {
+
+// The temporary files' names: the file's own name, this, and mkostemp's six letters.
+constexpr const char* kTemporaryInfix = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;
 
 std::string Reason(const char* step, int error) { return std::string(step) + ": " + std::strerror(error); }
 
@@ -88,7 +93,7 @@ FileSystem::ReadOutcome FileSystem::ReadFile(const std::string& path, std::strin
 
 bool FileSystem::WriteAtomically(const std::string& path, std::string_view contents, std::string& error) {
     // A unique temporary name, so two running copies of the game never write into each other's file.
-    std::string pattern = path + ".tmp-XXXXXX";
+    std::string pattern = path + kTemporaryInfix + std::string(kTemporaryLetters, 'X');
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
@@ -131,11 +136,39 @@ bool FileSystem::WriteAtomically(const std::string& path, std::string_view conte
     return true;
 }
 
+int FileSystem::RemoveLeftoverTemporaries(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const std::size_t slash = path.find_last_of('/');
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + kTemporaryInfix;
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) return 0;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() != prefix.size() + kTemporaryLetters || name.substr(0, prefix.size()) != prefix) continue;
+        bool generated = true;
+        for (const char c : name.substr(prefix.size()))
+            generated = generated && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
+        if (generated) leftovers.emplace_back(name);
+    }
+    closedir(listing);
+    int removed = 0;
+    for (const std::string& name : leftovers) {
+        const std::string leftover = folder + "/" + name;
+        struct stat info {};
+        // Only plain files: whatever else carries such a name is not ours.
+        if (lstat(leftover.c_str(), &info) == 0 && S_ISREG(info.st_mode) && unlink(leftover.c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
 bool FileSystem::MoveAside(const std::string& path, const std::string& suffix, std::string& movedTo,
                            std::string& error) {
     constexpr int kMaxAttempts = 1000;
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-        const std::string candidate = path + suffix + (attempt == 0 ? "" : "." + std::to_string(attempt));
+        // Built by appending: GCC 12 warns falsely (-Wrestrict) about "." + std::to_string(...).
+        std::string candidate = path + suffix;
+        if (attempt != 0) candidate.append(".").append(std::to_string(attempt));
         if (RenameNoReplace(path, candidate) == 0) {
             movedTo = candidate;
             return true;

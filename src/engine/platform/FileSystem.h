@@ -18,6 +18,13 @@ public:
     // disk, renames it over `path`, then flushes the folder. The folder must exist.
     static bool WriteAtomically(const std::string& path, std::string_view contents, std::string& error);
 
+    // Removes the temporary files WriteAtomically leaves beside `path` when the program is killed
+    // between writing one and renaming it (`path` + ".tmp-" and six letters or digits; nothing else is
+    // touched). Called before the file is first read. A second running copy of the game that is just
+    // then writing loses its temporary file and the rename fails, which it reports and retries; the
+    // file itself is never at risk. Returns how many were removed.
+    static int RemoveLeftoverTemporaries(const std::string& path);
+
     // Renames `path` to `path` + `suffix`, or, when that name is taken, to `path` + `suffix` + ".1",
     // ".2", ...; never replaces an existing file. `movedTo` receives the new name.
     static bool MoveAside(const std::string& path, const std::string& suffix, std::string& movedTo,

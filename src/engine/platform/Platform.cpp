@@ -107,8 +107,11 @@ std::string FindProgram(const std::string& program) {
         std::size_t end = searchPath.find(':', start);
         if (end == std::string::npos) end = searchPath.size();
         std::string folder = searchPath.substr(start, end - start);
-        if (folder.empty()) folder = ".";
-        const std::string candidate = folder + "/" + program;
+        // An empty entry is the current folder. Built by appending: GCC 12 warns falsely (-Wrestrict)
+        // about assigning "." and about folder + "/" + program.
+        if (folder.empty()) folder.push_back('.');
+        std::string candidate = folder;
+        candidate.append("/").append(program);
         if (IsExecutableFile(candidate)) return candidate;
         start = end + 1;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
@@ -19,6 +20,7 @@ public:
 struct Store {
     std::string path;            // chosen file; empty until UseFile or the first load picks the default
     bool loaded = false;
+    bool inMemory = false;       // UseMemory: no file is read or written
     bool dirty = false;          // memory differs from the file
     bool writesBlocked = false;  // an unreadable file could not be moved aside; never write over it
     std::string lastWriteFailure;
@@ -39,6 +41,31 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+void WriteStore(Store& store);
+
+// Some entries could not be read: the file as it was goes aside once, and the entries that could be
+// read are written back at once, so the next start finds a clean store and the dropped values are
+// still there for whoever wants them.
+void KeepAsideAndRewrite(Store& store, const std::vector<std::string>& dropped) {
+    std::string what;
+    for (const std::string& entry : dropped) what += (what.empty() ? "" : ", ") + entry;
+    std::string movedTo;
+    std::string moveError;
+    if (!FileSystem::MoveAside(store.path, ".unreadable", movedTo, moveError)) {
+        // Never write over the only copy of what was dropped; the kept entries work for this session.
+        store.writesBlocked = true;
+        Debug::LogWarning("PlayerPrefs: " + store.path + " has entries that cannot be read (" + what +
+                          ") and could not be kept aside (" + moveError +
+                          "); using the other " + std::to_string(store.values.size()) +
+                          " entries, without saving this session");
+        return;
+    }
+    Debug::LogWarning("PlayerPrefs: " + store.path + " has entries that cannot be read (" + what + "); kept the file as " +
+                      movedTo + " and the other " + std::to_string(store.values.size()) + " entries in use");
+    store.dirty = true;
+    WriteStore(store);
+}
+
 void Load(Store& store) {
     store.values.clear();
     store.loaded = true;
@@ -46,17 +73,23 @@ void Load(Store& store) {
     store.writesBlocked = false;
     store.lastWriteFailure.clear();
 
+    if (const int removed = FileSystem::RemoveLeftoverTemporaries(store.path))
+        Debug::Log("PlayerPrefs: removed " + std::to_string(removed) + " unfinished temporary file" +
+                   (removed == 1 ? "" : "s") + " beside " + store.path);
     std::string text;
     std::string problem;
     switch (FileSystem::ReadFile(store.path, text, problem)) {
     case FileSystem::ReadOutcome::Missing:
         return;
-    case FileSystem::ReadOutcome::Read:
-        if (auto values = PrefsFile::Parse(text, problem)) {
+    case FileSystem::ReadOutcome::Read: {
+        std::vector<std::string> dropped;
+        if (auto values = PrefsFile::Parse(text, problem, dropped)) {
             store.values = std::move(*values);
+            if (!dropped.empty()) KeepAsideAndRewrite(store, dropped);
             return;
         }
         break;
+    }
     case FileSystem::ReadOutcome::Failed:
         break;
     }
@@ -120,6 +153,31 @@ bool Write(const std::string& key, const T& value) {
     });
 }
 
+void WriteStore(Store& store) {
+    if (!store.loaded || !store.dirty || store.writesBlocked || store.inMemory) return;
+    std::string failure;
+    try {
+        const std::string text = PrefsFile::Serialize(store.values);
+        const std::string folder = FolderOf(store.path);
+        if (!folder.empty() && !Platform::EnsureDirectory(folder)) {
+            failure = "cannot create the folder " + folder;
+        } else if (FileSystem::WriteAtomically(store.path, text, failure)) {
+            store.dirty = false;
+            if (!store.lastWriteFailure.empty()) Debug::Log("PlayerPrefs: saved preferences to " + store.path + " again");
+            store.lastWriteFailure.clear();
+            return;
+        }
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    // Retried every frame while it fails; one warning per distinct failure is enough.
+    if (failure != store.lastWriteFailure) {
+        Debug::LogWarning("PlayerPrefs: could not save preferences to " + store.path + " (" + failure +
+                          "); keeping them in memory and trying again");
+    }
+    store.lastWriteFailure = failure;
+}
+
 } // namespace
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Read<int>(key, defaultValue); }
@@ -175,41 +233,33 @@ void PlayerPrefs::DeleteAll() {
     store.dirty = true;
 }
 
-void PlayerPrefs::Save() {
-    Store& store = TheStore();
-    if (!store.loaded || !store.dirty || store.writesBlocked) return;
-    std::string failure;
-    try {
-        const std::string text = PrefsFile::Serialize(store.values);
-        const std::string folder = FolderOf(store.path);
-        if (!folder.empty() && !Platform::EnsureDirectory(folder)) {
-            failure = "cannot create the folder " + folder;
-        } else if (FileSystem::WriteAtomically(store.path, text, failure)) {
-            store.dirty = false;
-            if (!store.lastWriteFailure.empty()) Debug::Log("PlayerPrefs: saved preferences to " + store.path + " again");
-            store.lastWriteFailure.clear();
-            return;
-        }
-    } catch (const std::exception& e) {
-        failure = e.what();
-    }
-    // Retried every frame while it fails; one warning per distinct failure is enough.
-    if (failure != store.lastWriteFailure) {
-        Debug::LogWarning("PlayerPrefs: could not save preferences to " + store.path + " (" + failure +
-                          "); keeping them in memory and trying again");
-    }
-    store.lastWriteFailure = failure;
-}
+void PlayerPrefs::Save() { WriteStore(TheStore()); }
 
 void PlayerPrefs::UseFile(const std::string& path) {
     Store& store = TheStore();
     if (store.loaded && store.dirty) Save();
+    store.inMemory = false;
     store.path = path.empty() ? DefaultFilePath() : path;
     Load(store);
 }
 
+void PlayerPrefs::UseMemory() {
+    Store& store = TheStore();
+    if (store.loaded && store.dirty) Save();
+    store.inMemory = true;
+    store.path.clear();
+    store.values.clear();
+    store.loaded = true;
+    store.dirty = false;
+    store.writesBlocked = false;
+    store.lastWriteFailure.clear();
+}
+
+bool PlayerPrefs::InMemory() { return TheStore().inMemory; }
+
 std::string PlayerPrefs::FilePath() {
     const Store& store = TheStore();
+    if (store.inMemory) return {};
     return store.path.empty() ? DefaultFilePath() : store.path;
 }
 

@@ -10,9 +10,12 @@ namespace engine {
 // The store lives in memory and is loaded on first use from FilePath() (by default
 // Platform::PersistentDataPath() + "/prefs.json"). It is written only when a value really changed,
 // at the end of the frame (System()) or on Save(), and always atomically, so a crash leaves either
-// the previous file or the new one. A file that cannot be read is moved aside (prefs.json.unreadable,
-// then .unreadable.1, ...) with one warning, and the game starts with an empty store; nothing is
-// thrown away. A failed write keeps the values in memory and is retried on the next Save.
+// the previous file or the new one. A file that cannot be read at all is moved aside
+// (prefs.json.unreadable, then .unreadable.1, ...) with one warning, and the game starts with an empty
+// store; a file with some entries the store cannot hold (true, null, a list, a number beyond an int
+// or a float) is kept aside the same way, and the other entries stay in use and are written back at
+// once. Nothing is thrown away. Temporary files a killed write left beside the file are removed when
+// it is loaded. A failed write keeps the values in memory and is retried on the next Save.
 //
 // A key holding another type than the one asked for reads as the default. Keys and strings are
 // UTF-8; invalid bytes are replaced by U+FFFD. Non-finite floats are refused with a warning.
@@ -35,7 +38,12 @@ public:
     // Switches to the store file at `path` and loads it; pending changes go to the previous file first.
     // An empty path goes back to the default file.
     static void UseFile(const std::string& path);
-    // The file in use, or the one the first access will load.
+    // Switches to a store that lives in memory only, empty at first, and never touches a file: for runs
+    // that must leave nothing behind however they end. Pending changes go to the previous file first;
+    // UseFile switches back.
+    static void UseMemory();
+    static bool InMemory();
+    // The file in use, or the one the first access will load; empty while the store is in memory.
     static std::string FilePath();
 
     // The frame-loop service that writes the store at the end of a frame in which it changed.

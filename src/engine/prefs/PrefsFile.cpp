@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonText.h"
+
 namespace engine {
 namespace {
 
@@ -14,13 +16,14 @@ std::string Quoted(const std::string& key) {
     return Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the log line needs only the rest.
-std::string WithoutExceptionTag(const std::string& message) {
-    if (!message.empty() && message.front() == '[') {
-        const std::size_t end = message.find("] ");
-        if (end != std::string::npos) return message.substr(end + 2);
-    }
-    return message;
+// What an entry the store cannot hold holds, for the log line.
+std::string UnreadableKind(const Json& value) {
+    if (value.is_number()) return "a number out of range";
+    if (value.is_boolean()) return "true or false";
+    if (value.is_null()) return "null";
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
+    return std::string("a ") + value.type_name();
 }
 
 bool InIntRange(const Json& number) {
@@ -50,20 +53,21 @@ std::string PrefsFile::Serialize(const PrefsValues& values) {
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-std::optional<PrefsValues> PrefsFile::Parse(std::string_view text, std::string& problem) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::exception& e) {
-        problem = WithoutExceptionTag(e.what());
+std::optional<PrefsValues> PrefsFile::Parse(std::string_view text, std::string& problem,
+                                            std::vector<std::string>& dropped) {
+    dropped.clear();
+    JsonTextProblem parseProblem;
+    const auto root = ParseJsonText(text, parseProblem);
+    if (!root) {
+        problem = parseProblem.keyPath.empty() ? parseProblem.problem : parseProblem.keyPath + ": " + parseProblem.problem;
         return std::nullopt;
     }
-    if (!root.is_object()) {
-        problem = std::string("the file holds a JSON ") + root.type_name() + ", not an object";
+    if (!root->is_object()) {
+        problem = std::string("the file holds a JSON ") + root->type_name() + ", not an object";
         return std::nullopt;
     }
     PrefsValues values;
-    for (const auto& [key, value] : root.items()) {
+    for (const auto& [key, value] : root->items()) {
         if (value.is_number_integer() && InIntRange(value)) {
             values.emplace(key, static_cast<int>(value.get<Json::number_integer_t>()));
         } else if (value.is_number_float() && InFloatRange(value.get<double>())) {
@@ -71,9 +75,7 @@ std::optional<PrefsValues> PrefsFile::Parse(std::string_view text, std::string& 
         } else if (value.is_string()) {
             values.emplace(key, value.get<std::string>());
         } else {
-            problem = "the value of " + Quoted(key) + " is " + (value.is_number() ? "a number out of range" : std::string("a ") + value.type_name()) +
-                      ", not an int, a float or a string";
-            return std::nullopt;
+            dropped.push_back(OneLine(Quoted(key)) + " holds " + UnreadableKind(value));
         }
     }
     return values;

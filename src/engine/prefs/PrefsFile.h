@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -19,9 +20,12 @@ public:
     // The text of a store, readable by any JSON tool.
     static std::string Serialize(const PrefsValues& values);
 
-    // The values in `text`, or nothing with `problem` naming what is wrong (bad JSON, not an object,
-    // a key holding something other than an int, a float or a string).
-    static std::optional<PrefsValues> Parse(std::string_view text, std::string& problem);
+    // The values in `text`, or nothing with `problem` naming what is wrong (bad JSON, not an object).
+    // An entry that holds something other than an int, a float or a string (true, null, a list, a
+    // number beyond an int or a float) is left out and described in `dropped` ("\"kit1\" holds true or
+    // false"); the others are kept.
+    static std::optional<PrefsValues> Parse(std::string_view text, std::string& problem,
+                                            std::vector<std::string>& dropped);
 
     // JSON holds only UTF-8 text. Keys and strings go through RepairText before they are stored so
     // that what the game reads back is what the file will hold.

@@ -1,7 +1,12 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -55,10 +60,35 @@ bool WritePng(const Image& image, const std::string& path, std::string& error) {
         return false;
     }
     const int stride = image.width * image.channels;
-    if (!stbi_write_png(path.c_str(), image.width, image.height, image.channels, image.pixels.data(), stride)) {
-        error = "cannot write the picture to " + path;
+    // Encoded in memory and written here, so that a failure can say why ("Permission denied").
+    std::vector<unsigned char> png;
+    const auto append = [](void* into, void* data, int size) {
+        auto* bytes = static_cast<unsigned char*>(data);
+        static_cast<std::vector<unsigned char>*>(into)->insert(static_cast<std::vector<unsigned char>*>(into)->end(),
+                                                             bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, image.width, image.height, image.channels, image.pixels.data(), stride)) {
+        error = "cannot encode the picture for " + path;
         return false;
     }
+    const auto fail = [&](int code) {
+        error = "cannot write the picture to " + path + ": " + std::strerror(code);
+        return false;
+    };
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(errno);
+    std::size_t done = 0;
+    while (done < png.size()) {
+        const ssize_t written = write(fd, png.data() + done, png.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) {
+            const int code = errno;
+            close(fd);
+            return fail(code);
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    if (close(fd) != 0) return fail(errno);
     return true;
 }
 

@@ -6,10 +6,11 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
 #include "engine/platform/Window.h"
 #include "engine/ui/Theme.h"
-#include "engine/ui/imgui_backends/imgui_impl_opengl3.h"
-#include "engine/ui/imgui_backends/imgui_impl_sdl.h"
 
 namespace engine {
 

@@ -30,6 +30,8 @@ std::string DataManager::DataFilePath(const std::string& name) { return DataFold
 
 bool DataManager::ReadDataFile(const std::string& name, std::vector<std::uint8_t>& bytes) {
     if (!IsPlainName(name)) return false;
+    // What a save cut short by a kill left beside the file; the file itself is whole either way.
+    engine::FileSystem::RemoveLeftoverTemporaries(DataFilePath(name));
     std::ifstream file(DataFilePath(name), std::ios::binary);
     if (!file) return false;
     // Reads one byte past the limit to tell a file of exactly the limit from a larger one.

@@ -1,9 +1,11 @@
 #include "game/data/files/JsonNode.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
+
+#include "engine/json/JsonText.h"
+#include "engine/platform/FileSystem.h"
 
 namespace datafile {
 namespace {
@@ -24,16 +26,6 @@ std::string FormatNumber(double value) {
     std::ostringstream text;
     text << value;
     return text.str();
-}
-
-// nlohmann's parse messages start with "[json.exception.parse_error.101] parse error at line 3, column
-// 5: ..."; the bracketed tag means nothing to whoever edits the file.
-std::string PlainParseMessage(const std::string& message) {
-    const auto tagEnd = message.find("] ");
-    std::string plain = tagEnd == std::string::npos ? message : message.substr(tagEnd + 2);
-    for (char& c : plain)
-        if (c == '\n' || c == '\r') c = ' ';
-    return plain;
 }
 
 } // namespace
@@ -100,11 +92,11 @@ int JsonNode::Int() const {
     Expect(_value->is_number_integer(), "a whole number");
     if (_value->is_number_unsigned()) {
         const auto value = _value->get<std::uint64_t>();
-        if (value > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) Fail("number too large");
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) Fail("number out of range");
         return static_cast<int>(value);
     }
     const auto value = _value->get<std::int64_t>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) Fail("number too large");
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) Fail("number out of range");
     return static_cast<int>(value);
 }
 
@@ -141,16 +133,19 @@ std::string JsonNode::NonEmptyString() const {
 }
 
 nlohmann::json ParseDataFile(const std::filesystem::path& path, const std::string& label) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw DataFileError(label, "(file)", "cannot be opened");
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (file.bad()) throw DataFileError(label, "(file)", "cannot be read");
-    try {
-        return nlohmann::json::parse(contents.str());
-    } catch (const nlohmann::json::parse_error& error) {
-        throw DataFileError(label, "(file)", "not valid JSON: " + PlainParseMessage(error.what()));
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) throw DataFileError(label, "(file)", "is a folder, not a file");
+    std::string contents;
+    std::string reason;
+    switch (engine::FileSystem::ReadFile(path.string(), contents, reason)) {
+    case engine::FileSystem::ReadOutcome::Missing: throw DataFileError(label, "(file)", "cannot be opened");
+    case engine::FileSystem::ReadOutcome::Failed: throw DataFileError(label, "(file)", "cannot be read (" + reason + ")");
+    case engine::FileSystem::ReadOutcome::Read: break;
     }
+    engine::JsonTextProblem problem;
+    auto document = engine::ParseJsonText(contents, problem);
+    if (!document) throw DataFileError(label, problem.keyPath.empty() ? "(file)" : problem.keyPath, problem.problem);
+    return std::move(*document);
 }
 
 } // namespace datafile
