@@ -39,6 +39,10 @@
 #include "scenes/GameSetup.h"
 #include "scenes/MatchSceneNames.h"
 #include "scenes/PenaltySceneLayout.h"
+#include "ui/GameOnMainMenu.h"
+#include "ui/GraphicsManager.h"
+#include "ui/MatchInPlayMainMenu.h"
+#include "ui/MatchPlayMenu.h"
 #include "ui/MenuFactory.h"
 
 namespace app {
@@ -61,6 +65,20 @@ void PlayTheSameMatchEveryTime() {
         return std::chrono::system_clock::time_point(kStartOfPlay) +
                std::chrono::duration_cast<std::chrono::system_clock::duration>(
                    std::chrono::duration<double>(engine::Time::timeAsDouble));
+    });
+}
+
+// Through the front end the menus show the score, the clock, the broadcasts and the stoppages' cards;
+// the display over the pitch keeps to the labels and the radar while the match is played.
+void LeaveTheMatchToMenus(MatchHud& hud) {
+    hud.LeaveTheMatchToMenus([&hud] {
+        GraphicsManager* graphics = GraphicsManager::Instance();
+        const MatchInPlayMainMenu* inPlay =
+            graphics && graphics->GameOnMainMenu() ? graphics->GameOnMainMenu()->MatchInPlayMainMenu() : nullptr;
+        const MatchPlayMenu* play = inPlay ? inPlay->MatchPlayMenu() : nullptr;
+        if (!play || !play->Root() || !play->Root()->activeInHierarchy()) return false;
+        hud.SetRadarOn(play->RadarRoot() && play->RadarRoot()->activeSelf());
+        return true;
     });
 }
 
@@ -189,6 +207,7 @@ int GameWindowSession::Start(std::string& sceneName) {
         // Through the front end the controls come up once the match is in play.
         if (sceneName != MatchSceneNames::Scene) _controls->gameObject().SetActive(false);
     }
+    if (_drawer && sceneName != MatchSceneNames::Scene) LeaveTheMatchToMenus(_drawer->hud());
     return 0;
 }
 

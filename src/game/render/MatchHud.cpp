@@ -112,6 +112,15 @@ MatchHud::RadarArea MatchHud::RadarAreaFor(engine::Vec2 display, float scorePane
 }
 
 void MatchHud::Draw(const engine::Renderer& renderer, const MatchSceneView& view, const TouchControls* controls) {
+    if (_matchInPlay) {
+        if (view.ball() && _matchInPlay()) {
+            DrawLabels(renderer, view);
+            _scorePanelRight = 0.0f;
+            if (_radarOn) DrawRadar(view);
+        }
+        if (controls && controls->gameObject().activeInHierarchy()) DrawControls(*controls);
+        return;
+    }
     if (view.ball()) {
         DrawLabels(renderer, view);
         DrawScore(view);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     void Watch(MatchManager* manager);
 
     void Draw(const engine::Renderer& renderer, const MatchSceneView& view, const TouchControls* controls);
+
+    // When the front end's menus show the match (their score strip, broadcasts, pause and half-time
+    // cards), the display draws only what lies on the pitch: the players' labels and the radar, and
+    // those only while `matchInPlay` says the match is being played. Null hands everything back.
+    void LeaveTheMatchToMenus(std::function<bool()> matchInPlay) { _matchInPlay = std::move(matchInPlay); }
 
     bool radarOn() const { return _radarOn; }
     void SetRadarOn(bool on) { _radarOn = on; }
@@ -76,6 +82,7 @@ private:
     std::vector<StatisticsPanelRow> _statistics;
     std::string _statisticsAwayName, _statisticsHomeName;
     bool _radarOn = true;
+    std::function<bool()> _matchInPlay;
     int _shownHomeGoals = -1, _shownAwayGoals = -1;
     const void* _shownHomeData = nullptr;
     const void* _shownAwayData = nullptr;
