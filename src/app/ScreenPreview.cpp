@@ -13,7 +13,10 @@ bool OpenScreenPreview(const std::string& name, std::string& error) {
     const ui::GalleryScreen* screen = ui::FindGalleryScreen(name);
     if (!screen) {
         error = "there is no screen named '" + name + "' (try";
-        for (const ui::GalleryScreen& known : ui::GalleryScreens()) error += " " + std::string(known.name);
+        for (const ui::GalleryScreen& known : ui::GalleryScreens()) {
+            error += ' ';
+            error += known.name;
+        }
         error += ")";
         return false;
     }

@@ -123,7 +123,7 @@ int Simulate(const Options& options, std::ostream& out, std::ostream& err) {
     }
 
     const double cpuStart = CpuSeconds();
-    RunPrinter printer{options, out, err};
+    RunPrinter printer{options, out, err, {}};
     double workersCpu = 0.0;
     if (options.jobs > 1 && options.matches > 1) {
         const WorkersOutcome outcome = PlayInWorkers(

@@ -24,8 +24,6 @@ using goalkeeper::IdleMainState;
 using goalkeeper::PutBallBackIntoPlayMainState;
 using goalkeeper::TakeCounterKick;
 
-float GroundDistance(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
 // A keeper standing in his goal mouth with the ball just caught, as a save leaves him, and one
 // team-mate out in front of him with nobody near.
 class HeldBall : public KeeperScene {

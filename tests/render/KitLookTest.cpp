@@ -51,8 +51,9 @@ TEST(KitPaletteTest, EveryOutfieldKitHasItsOwnShirt) {
     const char* kits[] = {"BlueKit", "RedKit", "YellowKit", "GreenKit", "GreyKit", "OrangeKit", "MaroonKit", "LilaKit"};
     for (const char* a : kits)
         for (const char* b : kits)
-            if (std::string(a) != b)
+            if (std::string(a) != b) {
                 EXPECT_GT(Distance(KitPalette::ForTexture(a).shirt, KitPalette::ForTexture(b).shirt), 0.2f) << a << " " << b;
+            }
 }
 
 TEST(KitPaletteTest, AnUnknownNameStillShowsAPlayer) {

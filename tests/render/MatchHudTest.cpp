@@ -55,8 +55,9 @@ TEST(MatchHudRadarAreaTest, SitsAtTheTopBesideTheScoreAndStaysOnScreen) {
         EXPECT_LT(area.topLeft.y, 0.05f * c.display.y) << "at the top";
         EXPECT_LT(area.bottomRight.y, 0.35f * c.display.y) << "well clear of the near touch line";
         const float width = area.bottomRight.x - area.topLeft.x;
-        if (c.scorePanelRight + width < c.display.x * 0.9f)
+        if (c.scorePanelRight + width < c.display.x * 0.9f) {
             EXPECT_GT(area.topLeft.x, c.scorePanelRight) << "beside the score, not over it";
+        }
     }
 }
 

@@ -216,7 +216,9 @@ TEST_F(TouchControlsPlayTest, EachButtonHoldsItsOwnNamedControl) {
         harness->Step();
         EXPECT_TRUE(c.pressed());
         for (const Case& other : cases)
-            if (&other != &c) EXPECT_FALSE(other.pressed()) << other.name;
+            if (&other != &c) {
+                EXPECT_FALSE(other.pressed()) << other.name;
+            }
         fingers.EndTouch(kButtonFinger);
         harness->Step(2);
         EXPECT_FALSE(c.pressed());

@@ -105,7 +105,9 @@ private:
         std::string path;
         for (const Frame& frame : _frames) {
             if (frame.node->is_array()) {
-                path += "[" + std::to_string(frame.index) + "]";
+                path += '[';
+                path += std::to_string(frame.index);
+                path += ']';
             } else if (!frame.key.empty()) {
                 if (!path.empty()) path += ".";
                 path += frame.key;
