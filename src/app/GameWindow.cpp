@@ -263,6 +263,8 @@ int GameWindowSession::Run() {
         const float frameSeconds = capturing ? kScreenshotFrameSeconds : std::clamp(real, 0.0f, engine::Time::maximumDeltaTime);
         if (capturing && _penaltyDrawer)
             _renderSystem->SetPaused(frames + 1 <= _options.frames - kShootOutFramesDrawnBeforeCapture);
+        else if (_script)
+            _renderSystem->SetPaused(_script->SkipsDrawing());
         engine::Runtime::Step(frameSeconds);
         ++frames;
         // The match is set up once its scene has run a frame, as the match day does it.

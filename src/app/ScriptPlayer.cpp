@@ -69,6 +69,7 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, const s
         {"frames", Verb::Frames, 1, "frames needs a whole number from 1 to 1000000"},
         {"capture", Verb::Capture, 1, "capture needs one file name"},
         {"expect", Verb::Expect, 1, "expect needs one widget id"},
+        {"until", Verb::Until, 2, "until needs a widget id and a whole number of frames from 1 to 1000000"},
     };
     ScriptPlayer player;
     player._label = label;
@@ -88,7 +89,7 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, const s
         const Rule* rule = nullptr;
         for (const Rule& candidate : kRules)
             if (name == candidate.name) rule = &candidate;
-        if (!rule) return bad("no command '" + name + "' (press, key, tap, frames, capture, expect)");
+        if (!rule) return bad("no command '" + name + "' (press, key, tap, frames, capture, expect, until)");
         command.verb = rule->verb;
         long value = 0;
         bool fits = command.words.size() == rule->words;
@@ -96,6 +97,7 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, const s
         if (fits && rule->verb == Verb::Tap)
             fits = WholeNumber(command.words[0], 0, 100000, value) && WholeNumber(command.words[1], 0, 100000, value);
         if (fits && rule->verb == Verb::Frames) fits = WholeNumber(command.words[0], 1, 1000000, value);
+        if (fits && rule->verb == Verb::Until) fits = WholeNumber(command.words[1], 1, 1000000, value);
         if (!fits) return bad(rule->usage);
         player._commands.push_back(std::move(command));
     }
@@ -117,6 +119,14 @@ void ScriptPlayer::TapAt(engine::Vec2 point, engine::Vec2 screen) {
 
 std::optional<int> ScriptPlayer::AfterFrame(engine::Vec2 screen, const Capture& capture) {
     if (_waitFrames > 0 && --_waitFrames > 0) return std::nullopt;
+    if (_until) {
+        const Command& until = _commands[*_until];
+        if (!ShownWidget(until.words[0])) {
+            if (--_untilFramesLeft > 0) return std::nullopt;
+            return Fail(until, "widget '" + until.words[0] + "' was not shown within " + until.words[1] + " frames");
+        }
+        _until.reset();
+    }
     while (_next < _commands.size()) {
         const Command& command = _commands[_next++];
         const std::string& word = command.words[0];
@@ -145,6 +155,11 @@ std::optional<int> ScriptPlayer::AfterFrame(engine::Vec2 screen, const Capture& 
         case Verb::Expect:
             if (!ShownWidget(word)) return Fail(command, "expected widget '" + word + "' is not shown");
             break;
+        case Verb::Until:
+            if (ShownWidget(word)) break;
+            _until = _next - 1;
+            _untilFramesLeft = std::stol(command.words[1]);
+            return std::nullopt;
         }
     }
     return 0;

@@ -16,6 +16,8 @@ namespace app {
 //   frames N      lets N frames run
 //   capture FILE  writes the last frame drawn as a PNG
 //   expect ID     fails unless that widget is shown
+//   until ID N    lets frames run, undrawn, until that widget is shown; fails after N frames without
+//                 it (a capture after it needs a drawn frame first: frames 2)
 //   # ...         a comment (blank lines too)
 // Taps and keys go through its own input source, so they take the path a player's do; after one it
 // lets a few frames run so the press is handled before the next command.
@@ -25,7 +27,7 @@ public:
     // Frames after a tap or key for the ui to see the press and release and the game to react.
     static constexpr int kFramesAfterPress = 3;
 
-    enum class Verb { Press, Key, Tap, Frames, Capture, Expect };
+    enum class Verb { Press, Key, Tap, Frames, Capture, Expect, Until };
 
     struct Command {
         int line = 0;
@@ -46,6 +48,9 @@ public:
     using Capture = std::function<bool(const std::string& file, std::string& error)>;
     std::optional<int> AfterFrame(engine::Vec2 screen, const Capture& capture);
 
+    // The frames an `until` waits through need not be drawn: nobody sees them.
+    bool SkipsDrawing() const { return _until.has_value(); }
+
 private:
     std::optional<int> Fail(const Command& command, const std::string& problem) const;
     void TapAt(engine::Vec2 point, engine::Vec2 screen);
@@ -54,6 +59,9 @@ private:
     std::vector<Command> _commands;
     std::size_t _next = 0;
     int _waitFrames = 0;
+    // The `until` being waited for and the frames it has left.
+    std::optional<std::size_t> _until;
+    long _untilFramesLeft = 0;
     engine::ScriptedInputSource _source;
 };
 

@@ -34,13 +34,15 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, BadScriptTest,
     ::testing::Values(
         BadScript{"UnknownVerb", "frames 2\nclick home/kickOff\n",
-                  "walk.txt:2: no command 'click' (press, key, tap, frames, capture, expect)"},
+                  "walk.txt:2: no command 'click' (press, key, tap, frames, capture, expect, until)"},
         BadScript{"UnknownKey", "# keys\nkey Esc\n",
                   "walk.txt:2: key needs one of Escape, Return, Enter, Space, Up, Down, Left, Right, Tab"},
         BadScript{"TapWithOneNumber", "tap 10\n", "walk.txt:1: tap needs two whole numbers, x and y in pixels"},
         BadScript{"NegativeTap", "tap -1 4\n", "walk.txt:1: tap needs two whole numbers, x and y in pixels"},
         BadScript{"ZeroFrames", "frames 0\n", "walk.txt:1: frames needs a whole number from 1 to 1000000"},
-        BadScript{"PressWithTwoIds", "\n\npress a b\n", "walk.txt:3: press needs one widget id"}),
+        BadScript{"PressWithTwoIds", "\n\npress a b\n", "walk.txt:3: press needs one widget id"},
+        BadScript{"UntilWithoutFrames", "until home/kickOff\n",
+                  "walk.txt:1: until needs a widget id and a whole number of frames from 1 to 1000000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptPlayerTest, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
@@ -77,6 +79,30 @@ TEST(ScriptPlayerTest, APressTapsTheWidgetThroughTheInputPathAndTheScriptEndsWit
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(kickOffs, 1);
     EXPECT_EQ(captured, (std::vector<std::string>{"shot.png"}));
+}
+
+TEST(ScriptPlayerTest, UntilWaitsUndrawnForAWidgetAndFailsWhenItNeverComes) {
+    menutest::MenuHarness harness;
+    std::string error;
+    auto player = ScriptPlayer::Parse("until home/kickOff 50\nexpect home/kickOff\nuntil settings/back 5\n", "w", error);
+    ASSERT_TRUE(player.has_value()) << error;
+    const auto capture = [](const std::string&, std::string&) { return true; };
+    std::optional<int> exitCode;
+    int frame = 0;
+    for (; frame < 10 && !exitCode; ++frame) {
+        harness.Step();
+        exitCode = player->AfterFrame({1280, 720}, capture);
+        EXPECT_TRUE(player->SkipsDrawing()) << "nothing to see while it waits";
+    }
+    ASSERT_FALSE(exitCode.has_value());
+    harness.Show("home");
+    for (; frame < 40 && !exitCode; ++frame) {
+        harness.Step();
+        exitCode = player->AfterFrame({1280, 720}, capture);
+    }
+    // Home came, so the first wait ended; the settings' back button never does.
+    EXPECT_EQ(exitCode, ScriptPlayer::kScriptFailed);
+    EXPECT_LT(frame, 40);
 }
 
 } // namespace

@@ -55,6 +55,25 @@ const std::vector<Screen> kSecondStart = {
     {"24-exit.png", {"press home/exit"}},
 };
 
+// A whole short match through the menus: three-minute halves chosen before the match, a pause and
+// resume, half time with its figures, full time, a restart into a fresh match, and quitting it.
+// Waits for the game run undrawn (until), so the match takes seconds, not minutes.
+const std::vector<Screen> kMatchDay = {
+    {"31-paused.png",
+     {"frames 3", "tap 640 360", "frames 3", "press home/kickOff", "press utility/continue", "press utility/continue",
+      "press prepare/preMatch/info/matchSettings", "press prepare/preMatch/matchSettings/halfLength/first",
+      "press utility/back", "press utility/continue", "frames 30", "tap 640 360", "frames 600",
+      "press gameOn/inPlay/play/pause", "until gameOn/paused/info/resume 600"}},
+    {"32-resumed.png", {"press gameOn/paused/info/resume", "frames 3", "expect gameOn/inPlay/play/pause"}},
+    {"33-half-time.png", {"until gameOn/halfTime/info/continue 20000"}},
+    {"34-second-half.png", {"press gameOn/halfTime/info/continue", "frames 60", "expect gameOn/inPlay/play/pause"}},
+    {"35-full-time.png", {"until gameOn/inPlay/matchOver/restart 40000"}},
+    {"36-restarted.png",
+     {"press gameOn/inPlay/matchOver/restart", "frames 30", "tap 640 360", "frames 600",
+      "press gameOn/inPlay/play/pause", "until gameOn/paused/info/quit 600"}},
+    {"37-home.png", {"press gameOn/paused/info/quit", "until home/kickOff 60"}},
+};
+
 // The pictures the README shows, by capture.
 const std::vector<std::pair<const char*, const char*>> kReadmePictures = {
     {"02-home.png", "home.png"},
@@ -62,6 +81,19 @@ const std::vector<std::pair<const char*, const char*>> kReadmePictures = {
     {"06-select-teams.png", "select-teams.png"},
     {"10-pre-match.png", "pre-match.png"},
 };
+const std::vector<std::pair<const char*, const char*>> kMatchDayPictures = {
+    {"31-paused.png", "paused.png"},
+    {"33-half-time.png", "half-time.png"},
+    {"35-full-time.png", "full-time.png"},
+};
+
+void CopyReadmePictures(const fs::path& folder, const std::vector<std::pair<const char*, const char*>>& pictures) {
+    const char* into = std::getenv("BRENNICUP_PICTURES");
+    if (!into) return;
+    fs::create_directories(into);
+    for (const auto& [capture, name] : pictures)
+        fs::copy_file(folder / capture, fs::path(into) / name, fs::copy_options::overwrite_existing);
+}
 
 fs::path WriteScript(const fs::path& folder, const char* name, const std::vector<Screen>& screens,
                      const std::vector<const char*>& after) {
@@ -127,11 +159,18 @@ TEST(FrontEndWalk, FromLoadingThroughSettingsAndEveryPreMatchScreenToTheMatchAnd
     EXPECT_LT(ChangedShare(Load(folder / "04-settings-changed.png"), Load(folder / "22-settings.png")), 0.002);
     EXPECT_GT(ChangedShare(Load(folder / "03-settings.png"), Load(folder / "22-settings.png")), 0.0005);
 
-    if (const char* pictures = std::getenv("BRENNICUP_PICTURES")) {
-        fs::create_directories(pictures);
-        for (const auto& [capture, name] : kReadmePictures)
-            fs::copy_file(folder / capture, fs::path(pictures) / name, fs::copy_options::overwrite_existing);
-    }
+    CopyReadmePictures(folder, kReadmePictures);
+    fs::remove_all(folder);
+}
+
+TEST(MatchDayWalk, AShortMatchIsPausedResumedSeenAtHalfTimeAndFullTimeThenRestartedAndQuit) {
+    if (!HaveDisplay()) GTEST_SKIP() << "no display: run under xvfb-run (make test-window)";
+    const fs::path folder = windowtest::TempFolder("match-day-walk");
+    const fs::path script = WriteScript(folder, "match.txt", kMatchDay, {});
+    const windowtest::GameRun run = RunGame("--script \"" + script.string() + "\"", folder);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ExpectEachPictureDiffersFromTheLast(folder, kMatchDay);
+    CopyReadmePictures(folder, kMatchDayPictures);
     fs::remove_all(folder);
 }
 
