@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace engine::ui {
@@ -6,6 +8,18 @@ namespace engine::ui {
 // Marks the root of a tree of widgets that covers the whole screen. The ui system lays out, hit-tests
 // and focuses the widgets under every active canvas, and the painter draws them, canvases in the order
 // they were created and widgets in hierarchy order (a later sibling above an earlier one).
-class Canvas : public Component {};
+//
+// Canvases keep a list of themselves, so the ui's per-frame passes visit them without searching the
+// scenes (a match with no menus pays nothing for the ui).
+class Canvas : public Component {
+public:
+    Canvas();
+    ~Canvas() override;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Every canvas alive, in creation order (active or not).
+    static const std::vector<Canvas*>& All();
+};
 
 } // namespace engine::ui

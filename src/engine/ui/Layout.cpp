@@ -42,10 +42,13 @@ void Collect(GameObject& object, std::vector<Widget*>& out) {
 // Calls `visit` with each active canvas's object, in creation order, without gathering them first.
 template <typename Visit>
 void ForEachActiveCanvas(Visit&& visit) {
-    SceneManager::ForEachObject([&](GameObject& object) {
-        if (object.destroyPending() || !object.activeInHierarchy()) return;
-        if (object.GetComponent<Canvas>()) visit(object);
-    });
+    // By index: a visit may build a canvas, which joins the end of the list.
+    const std::vector<Canvas*>& canvases = Canvas::All();
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        GameObject& object = canvases[i]->gameObject();
+        if (canvases[i]->destroyPending() || object.destroyPending() || !object.activeInHierarchy()) continue;
+        visit(object);
+    }
 }
 
 } // namespace
