@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "penalty/Ball.h"
 #include "penalty/Goal.h"
 #include "penalty/GoalKeeper.h"
@@ -208,6 +209,7 @@ void GameManager::ShowFlagOf(const char* teamKey) {
     rend.country = country;
     rend.texture = FlagsFolder + country;
     rend.shader = shader1;
+    if (flagBoardPicture) flagBoardPicture->sprite = rend.texture;
 }
 
 void GameManager::PlayKicker(const char* animation) {

@@ -14,6 +14,10 @@ class GameObject;
 class Image;
 } // namespace engine
 
+namespace engine::ui {
+class Image;
+}
+
 namespace penalty {
 
 class Ball;
@@ -67,6 +71,8 @@ public:
     engine::GameObject* ps = nullptr; // the kicker, with the animations "rest", "pass", "shoot"
     KickerShirt* psRenderer = nullptr;
     FlagBoard rend;
+    // The board's picture, showing the flag sprite of `rend` (none without a ui).
+    engine::ui::Image* flagBoardPicture = nullptr;
     // Kicker textures of the kit colours "Blue", "Yellow", "Green", "Red".
     std::vector<std::string> maviler, sarilar, yesiller, kirmizilar;
     static constexpr KickerOrders::Order olasilikEv1 = KickerOrders::olasilikEv1;

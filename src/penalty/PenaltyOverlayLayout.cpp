@@ -6,11 +6,11 @@ namespace {
 
 // Sizes on a 720-pixel screen.
 constexpr float kReference = 720.0f;
-constexpr float kMargin = 18.0f;
+constexpr float kMargin = PenaltyOverlayLayout::FlagMargin;
 constexpr float kScoreWidth = 120.0f, kScoreHeight = 64.0f;
 constexpr float kMarkerHeight = 10.0f;
 constexpr float kCounterWidth = 120.0f, kCounterHeight = 40.0f;
-constexpr float kFlagWidth = 150.0f, kFlagHeight = 100.0f;
+constexpr float kFlagWidth = PenaltyOverlayLayout::FlagWidth, kFlagHeight = PenaltyOverlayLayout::FlagHeight;
 constexpr float kPanelWidth = 460.0f, kPanelHeight = 170.0f;
 constexpr float kButtonWidth = 180.0f, kButtonHeight = 64.0f, kButtonGap = 40.0f;
 

@@ -13,6 +13,10 @@ struct PenaltyOverlayLayout {
         engine::Vec2 Centre() const { return {x + w * 0.5f, y + h * 0.5f}; }
     };
 
+    // The flag board in the bottom-left corner, in points of a 720-pixel screen (the ui's units too,
+    // so the flag's picture, a ui image, lies on the board).
+    static constexpr float FlagMargin = 18.0f, FlagWidth = 150.0f, FlagHeight = 100.0f;
+
     float scale = 1.0f;
     Rect userScore, computerScore; // goals of the user's side (left) and the computer's (right)
     Rect userMarker, computerMarker; // whose turn it is, under each score

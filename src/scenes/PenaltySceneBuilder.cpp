@@ -13,7 +13,11 @@
 #include "game/sounds/GameSounds.h"
 #include "match/entities/GoalMouth.h"
 #include "penalty/Ball.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "penalty/GameManager.h"
+#include "penalty/PenaltyOverlayLayout.h"
 #include "penalty/Goal.h"
 #include "penalty/GoalKeeper.h"
 #include "penalty/GoalKeeperAnimationEvents.h"
@@ -153,6 +157,22 @@ penalty::SoundManager* BuildSoundManager() {
     return manager;
 }
 
+// The flag board's picture: a ui image in the bottom-left corner (the overlay's board, in the ui's
+// 720-point units), showing the sprite of the side's flag when there is one.
+engine::ui::Image* BuildFlagBoardPicture() {
+    engine::GameObject* canvas = scenebuild::Child("FlagBoardCanvas", nullptr);
+    canvas->AddComponent<engine::ui::Canvas>();
+    canvas->AddComponent<engine::ui::RectTransform>();
+    engine::GameObject* board = scenebuild::Child("FlagBoard", &canvas->transform());
+    auto* rect = board->AddComponent<engine::ui::RectTransform>();
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {0, 1};
+    using Board = PenaltyOverlayLayout;
+    rect->offsetMin = {Board::FlagMargin, -Board::FlagMargin - Board::FlagHeight};
+    rect->offsetMax = {Board::FlagMargin + Board::FlagWidth, -Board::FlagMargin};
+    return board->AddComponent<engine::ui::Image>();
+}
+
 void BuildGameManager(penalty::Ball* ball, penalty::Goal* goal, penalty::GoalKeeper* keeper, engine::GameObject* kicker) {
     engine::GameObject* object = scenebuild::Child("GameManager", nullptr);
     auto* manager = object->AddComponent<penalty::GameManager>();
@@ -161,6 +181,7 @@ void BuildGameManager(penalty::Ball* ball, penalty::Goal* goal, penalty::GoalKee
     manager->_goalKeeper = keeper;
     manager->ps = kicker;
     manager->psRenderer = kicker->GetComponent<penalty::KickerShirt>();
+    manager->flagBoardPicture = BuildFlagBoardPicture();
     manager->maviler = KickerTextureNames::ForColour("Blue", L::KickerShirtsPerColour);
     manager->sarilar = KickerTextureNames::ForColour("Yellow", L::KickerShirtsPerColour);
     manager->yesiller = KickerTextureNames::ForColour("Green", L::KickerShirtsPerColour);

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ImGuiLayer.h"
+#include "engine/ui/Sprites.h"
 #include "game/render/KitPalette.h"
 #include "game/render/MatchTextures.h"
 #include "penalty/GameManager.h"
@@ -134,9 +135,12 @@ void PenaltyHud::Draw(const engine::Renderer& renderer, const penalty::GameManag
     const std::string wins = std::string(kWins) + " " + m.winsText.text;
     CentredText(dl, FontSize::Small, Centre(layout.wins, k), kDim, wins.c_str());
 
-    // No flag pictures yet: the board is a plain panel with the country's name.
-    Panel(dl, layout.flagBoard, k, kPanel);
-    CentredText(dl, FontSize::Normal, Centre(layout.flagBoard, k), kText, m.rend.country.empty() ? kNoFlag : m.rend.country.c_str());
+    // A country with a flag shows it (the board's ui image); otherwise a plain panel with the name.
+    if (!engine::ui::Sprites::Has(m.rend.texture)) {
+        Panel(dl, layout.flagBoard, k, kPanel);
+        CentredText(dl, FontSize::Normal, Centre(layout.flagBoard, k), kText,
+                    m.rend.country.empty() ? kNoFlag : m.rend.country.c_str());
+    }
 
     const bool usersTurn = m.zaman >= 1.0f && m._run && !m.IsOver() && m.vurusCount % 2 == 1;
     if (usersTurn) {
