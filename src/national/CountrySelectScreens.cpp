@@ -15,7 +15,8 @@ const Screen* Find(std::string_view className) {
 
 void ChooseCountry(const Screen& screen, const std::string& countryName) {
     engine::PlayerPrefs::SetString(std::string(screen.key), countryName);
-    engine::SceneManager::LoadScene(screen.nextSceneIndex);
+    const bool known = engine::SceneManager::HasScene(screen.nextSceneIndex);
+    engine::SceneManager::LoadScene(known ? screen.nextSceneIndex : FallbackSceneIndex);
 }
 
 void RunCreationStep(const Screen& screen) {

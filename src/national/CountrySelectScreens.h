@@ -24,6 +24,8 @@ struct Screen {
 };
 
 inline constexpr std::string_view PersistentObjectName = "PersistentGameObject";
+// Loaded instead of a next scene the game does not have (the front end's build index).
+inline constexpr int FallbackSceneIndex = 4;
 
 inline constexpr std::array<Screen, 4> Screens{{
     {"HomeCountrySelect", NationalKeys::SelectedTeam1, 2, CreationStep::ClearGoalLists},
@@ -36,7 +38,7 @@ inline constexpr std::array<Screen, 4> Screens{{
 const Screen* Find(std::string_view className);
 
 // A country button's handler: the country name under the screen's key, then the screen's next scene
-// (loaded at the end of the frame).
+// (loaded at the end of the frame), or the fallback scene when no scene has that index.
 void ChooseCountry(const Screen& screen, const std::string& countryName);
 
 // What the screen does when it is created.

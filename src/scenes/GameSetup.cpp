@@ -14,6 +14,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
 #include "match/animation/MatchAnimationBehaviours.h"
+#include "national/FlagSprites.h"
+#include "national/NationalScenes.h"
 #include "scenes/FrontEndSceneBuilder.h"
 #include "scenes/GameLayers.h"
 #include "scenes/MatchSceneBuilder.h"
@@ -89,6 +91,7 @@ void RegisterScenes(const SetupState& state) {
     frontEnd.data = state.data;
     engine::SceneManager::RegisterScene(FrontEndSceneBuilder::Name, FrontEndSceneBuilder::BuildIndex,
                                         [frontEnd](engine::Scene& scene) { FrontEndSceneBuilder::Build(scene, frontEnd); });
+    NationalScenes::Register(state.data->countries);
 }
 
 } // namespace
@@ -118,6 +121,7 @@ void GameSetup::Run(const GameSetupOptions& options) {
     state.options = options;
     state.data = std::move(data);
     RegisterScenes(state);
+    national::RegisterFlagSprites(state.data->countries);
     state.setUp = true;
 }
 

@@ -11,8 +11,9 @@ struct TeamInfo {
     engine::ui::Text* TeamName() const { return _teamName; }
     engine::GameObject* PlayerItemsRoot() const { return _playerItemsRoot; }
 
-    // Name text and badge from the team.
-    void Init(const TeamDto& teamData);
+    // Name text and badge from the team; when a country is stored under `countryKey` (the chosen home
+    // or visitor country), its name and flag instead.
+    void Init(const TeamDto& teamData, const char* countryKey = nullptr);
 
     engine::ui::Image* _icon = nullptr;
     engine::ui::Text* _teamName = nullptr;

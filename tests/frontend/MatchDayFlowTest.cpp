@@ -6,6 +6,7 @@
 #include "FrontEndWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -189,7 +190,7 @@ TEST_F(MatchDayFlowTest, LeavingHalfTimeTeamManagementPutsTheNewFormationOnThePi
     EXPECT_EQ(home.Formation()->FormationType(), FormationTypeEnum::FourThreeThree);
 }
 
-TEST_F(MatchDayFlowTest, AfterTheFinalWhistleQuitGoesBackHomeWithTheMatchGone) {
+TEST_F(MatchDayFlowTest, AfterTheFinalWhistleQuitGoesToTheCountrySelectionWithTheMatchGone) {
     FrontEndWorld world(folder.path());
     world.StartAtHome();
     world.Manager().DefaultSettings()->MatchSettings()->SetHalfLength(3.0f);
@@ -210,7 +211,8 @@ TEST_F(MatchDayFlowTest, AfterTheFinalWhistleQuitGoesBackHomeWithTheMatchGone) {
     EXPECT_FALSE(inPlay.MatchOverMenu()->TextInfo()->text.empty());
     world.Press(inPlay.MatchOverMenu()->BtnQuit());
     world.Frames(2);
-    EXPECT_EQ(world.StatePath(), "HomeMainState");
+    ASSERT_NE(engine::SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "HomeCountrySelect");
     EXPECT_EQ(MatchManager::Instance(), nullptr);
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
 }
