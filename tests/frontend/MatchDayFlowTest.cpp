@@ -214,6 +214,8 @@ TEST_F(MatchDayFlowTest, AfterTheFinalWhistleQuitGoesToTheCountrySelectionWithTh
     ASSERT_NE(engine::SceneManager::GetActiveScene(), nullptr);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "HomeCountrySelect");
     EXPECT_EQ(MatchManager::Instance(), nullptr);
+    // The menus of this match day go too: the front end is built afresh on the way back.
+    EXPECT_EQ(GameManager::Instance(), nullptr);
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
 }
 

@@ -59,6 +59,10 @@ void QuitToHome(const IState& state) {
 void QuitAfterMatch(const IState& state) {
     if (!engine::SceneManager::HasScene(kCountrySelectionBuildIndex)) return QuitToHome(state);
     engine::Time::timeScale = 1.0f;
+    ShowMatchControls(false);
+    // The way back to the menus leads through the country screens and the hub to a front end built
+    // afresh; this one, kept across loads with its match-day menus, would come back over it.
+    engine::Destroy(&frontend::ManagerOf(state).gameObject());
     engine::SceneManager::LoadScene(kCountrySelectionBuildIndex);
 }
 
