@@ -69,6 +69,7 @@ void PlayMatches(const Options& options, MatchDifficultyEnum difficulty, int fir
     setup.persistentDataDir = options.dataDir;
     setup.headless = true;
     setup.bothSidesComputerControlled = true;
+    setup.loadFlagPictures = false;
     SetUpForRun run(setup);
 
     for (int i = first; i < options.matches; i += step) {

@@ -121,7 +121,7 @@ void GameSetup::Run(const GameSetupOptions& options) {
     state.options = options;
     state.data = std::move(data);
     RegisterScenes(state);
-    national::RegisterFlagSprites(state.data->countries);
+    if (options.loadFlagPictures) national::RegisterFlagSprites(state.data->countries);
     state.setUp = true;
 }
 

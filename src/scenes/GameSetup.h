@@ -23,6 +23,8 @@ struct GameSetupOptions {
     bool headless = true;
     // Neither side of a match is the user's.
     bool bothSidesComputerControlled = false;
+    // The countries' flags as ui pictures (about 44 MB); a run that shows no screen goes without.
+    bool loadFlagPictures = true;
 };
 
 // The game's one start-up set-up: names the physics layers and says which of them pass through each
