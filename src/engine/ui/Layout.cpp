@@ -39,13 +39,17 @@ void Collect(GameObject& object, std::vector<Widget*>& out) {
     for (Transform* child : object.transform().children()) Collect(child->gameObject(), out);
 }
 
-// Calls `visit` with each active canvas's object, in creation order, without gathering them first.
+// Calls `visit` with each active canvas's object, in creation order, the overlays last, without
+// gathering them first.
 template <typename Visit>
 void ForEachActiveCanvas(Visit&& visit) {
-    SceneManager::ForEachObject([&](GameObject& object) {
-        if (object.destroyPending() || !object.activeInHierarchy()) return;
-        if (object.GetComponent<Canvas>()) visit(object);
-    });
+    for (const bool overlays : {false, true}) {
+        SceneManager::ForEachObject([&](GameObject& object) {
+            if (object.destroyPending() || !object.activeInHierarchy()) return;
+            const Canvas* canvas = object.GetComponent<Canvas>();
+            if (canvas && canvas->overlay == overlays) visit(object);
+        });
+    }
 }
 
 } // namespace
