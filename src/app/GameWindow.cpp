@@ -36,6 +36,7 @@
 #include "game/render/PenaltyDrawer.h"
 #include "game/render/TouchControls.h"
 #include "scenes/FrontEndSceneBuilder.h"
+#include "scenes/MenuScenesBuilder.h"
 #include "scenes/GameSetup.h"
 #include "scenes/MatchSceneNames.h"
 #include "scenes/PenaltySceneLayout.h"
@@ -306,7 +307,7 @@ int GameWindowSession::Finish() {
 } // namespace
 
 std::string ResolveSceneName(const std::string& requested, std::string& error) {
-    if (requested.empty()) return FrontEndSceneBuilder::Name;
+    if (requested.empty()) return MenuScenesBuilder::EntryName;
     if (engine::SceneManager::HasScene(requested)) return requested;
     if (IsIndex(requested)) {
         const int index = std::stoi(requested);

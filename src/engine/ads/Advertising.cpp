@@ -55,16 +55,17 @@ GameObject* BuildPanel(const std::string& text) {
     SceneManager::DontDestroyOnLoad(root);
     GameObject* backdrop = Widget("Backdrop", root);
     backdrop->AddComponent<ui::Panel>()->style = "backdrop";
-    GameObject* title = Widget("Title", root);
-    auto* label = title->AddComponent<ui::Text>();
-    label->text = text;
-    label->size = ui::TextSize::Title;
-    label->style = "accent";
     // The whole screen is the close button: any tap on it ends the advert.
     GameObject* tap = Widget("Close", root);
     auto* button = tap->AddComponent<ui::Button>();
     button->style = "dim";
     button->onClick.AddListener([] { Advertising::Close(); });
+    // Above the close button, which still takes the tap: a text is never hit.
+    GameObject* title = Widget("Title", root);
+    auto* label = title->AddComponent<ui::Text>();
+    label->text = text;
+    label->size = ui::TextSize::Title;
+    label->style = "accent";
     return root;
 }
 
