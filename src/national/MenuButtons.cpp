@@ -47,3 +47,6 @@ void MenuScript::privacy() { engine::Platform::OpenURL(links.privacyPolicy); }
 
 void penalti::acDemo() { SceneLinks::Load(SceneLinks::FrontEnd); }
 void penalti::shootOut() { SceneLinks::Load(ShootOutScene); }
+
+void openScores::open1() { SceneLinks::Load(SceneLinks::PenaltyIntro); }
+void openScores::penalti() { SceneLinks::Load(ShootOutScene); }

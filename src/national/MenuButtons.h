@@ -35,3 +35,10 @@ public:
     void acDemo();
     void shootOut();
 };
+
+// The scores screen's buttons: `open1` to the penalty intro, `penalti` straight to the shoot-out.
+class openScores : public engine::Component {
+public:
+    void open1();
+    void penalti();
+};

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "match/management/OnScreenControls.h"
 #include "national/LinkTable.h"
 #include "national/MenuButtons.h"
 #include "national/PersistentGameObject.h"
@@ -37,11 +38,18 @@ void Wire(const ui::BuiltLayout& layout, const std::string& id, Target* target, 
     layout.Require<engine::ui::Button>(id).onClick.AddListener([target, operation] { (target->*operation)(); });
 }
 
+// The kept object from an earlier visit, or a new one carrying the registered on-screen controls
+// (configured before it wakes, so it publishes them).
 PersistentGameObject* KeptControlsObject() {
     engine::GameObject* object = engine::GameObject::Find(PersistentGameObject::ObjectName);
+    if (object)
+        if (auto* kept = object->GetComponent<PersistentGameObject>()) return kept;
     if (!object) object = engine::GameObject::Create(PersistentGameObject::ObjectName);
-    if (auto* kept = object->GetComponent<PersistentGameObject>()) return kept;
-    return object->AddComponent<PersistentGameObject>();
+    object->SetActive(false);
+    auto* kept = object->AddComponent<PersistentGameObject>();
+    kept->go1 = OnScreenControls::Registered();
+    object->SetActive(true);
+    return kept;
 }
 
 } // namespace
