@@ -44,6 +44,13 @@ TEST(EntryHubWalk, NoOptionsOpenTheEntryScreenAndTheHubLeadsToThePenaltyIntroAnd
     ASSERT_EQ(second.exitCode, 0) << second.errors;
     for (const char* picture : {"hub.png", "penalty-intro.png"}) EXPECT_TRUE(fs::exists(folder / picture)) << picture;
 
+    // Reached by the intro's button, the shoot-out is drawn as when the game starts in it.
+    const fs::path shootOut = WriteScript(folder, "shoot-out.txt",
+                                          {"frames 3", "press penaltyIntro/shootOut", "frames 30",
+                                           "capture " + (folder / "penalty-from-intro.png").string()});
+    const windowtest::GameRun third = RunGame("--scene PenaltyIntro --script \"" + shootOut.string() + "\"", folder);
+    ASSERT_EQ(third.exitCode, 0) << third.errors;
+
     if (const char* pictures = std::getenv("BRENNICUP_PICTURES")) {
         fs::create_directories(pictures);
         for (const char* picture : {"entry.png", "hub.png", "penalty-intro.png"})
