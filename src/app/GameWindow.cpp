@@ -36,6 +36,7 @@
 #include "game/render/PenaltyDrawer.h"
 #include "game/render/TouchControls.h"
 #include "scenes/FrontEndSceneBuilder.h"
+#include "scenes/MenuScenesBuilder.h"
 #include "scenes/GameSetup.h"
 #include "scenes/MatchSceneNames.h"
 #include "scenes/PenaltySceneLayout.h"
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<engine::RenderSystem> _renderSystem;
     std::unique_ptr<MatchDrawer> _drawer;
     std::unique_ptr<PenaltyDrawer> _penaltyDrawer;
+    bool _startedInShootOut = false; // --scene Demo
     std::unique_ptr<engine::ui::UiPainter> _uiPainter;
     std::optional<ScriptPlayer> _script;
     std::unique_ptr<engine::SdlInputSource> _input;
@@ -173,14 +175,13 @@ int GameWindowSession::Start(std::string& sceneName) {
     ui::LoadUiLooks();
     _overlay = std::make_unique<engine::ImGuiLayer>(*_window);
     _renderSystem = std::make_unique<engine::RenderSystem>(*_window, *_renderer, _overlay.get());
-    const bool shootOut = sceneName == PenaltySceneLayout::SceneName;
-    if (shootOut) {
-        _penaltyDrawer = std::make_unique<PenaltyDrawer>(*_renderer);
-        _renderSystem->AddDrawer(_penaltyDrawer.get());
-    } else {
-        _drawer = std::make_unique<MatchDrawer>(*_renderer);
-        _renderSystem->AddDrawer(_drawer.get());
-    }
+    _startedInShootOut = sceneName == PenaltySceneLayout::SceneName;
+    // Both, whatever the first scene: the menus lead to the match and to the shoot-out, and each
+    // drawer draws nothing while its scene is not loaded.
+    _drawer = std::make_unique<MatchDrawer>(*_renderer);
+    _renderSystem->AddDrawer(_drawer.get());
+    _penaltyDrawer = std::make_unique<PenaltyDrawer>(*_renderer);
+    _renderSystem->AddDrawer(_penaltyDrawer.get());
     // Last, so the menus lie over the match's own overlay.
     _uiPainter = std::make_unique<engine::ui::UiPainter>();
     _renderSystem->AddDrawer(_uiPainter.get());
@@ -201,13 +202,13 @@ int GameWindowSession::Start(std::string& sceneName) {
     }
     _inputAdded = true;
     // Nobody to steer when the computer plays both sides; the shoot-out is aimed by touching the goal.
-    if (!_options.spectate && _drawer) {
+    if (!_options.spectate && !_startedInShootOut) {
         _controls = TouchControls::Create(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
         _drawer->SetTouchControls(_controls);
         // Through the front end the controls come up once the match is in play.
         if (sceneName != MatchSceneNames::Scene) _controls->gameObject().SetActive(false);
     }
-    if (_drawer && sceneName != MatchSceneNames::Scene) LeaveTheMatchToMenus(_drawer->hud());
+    if (!_startedInShootOut && sceneName != MatchSceneNames::Scene) LeaveTheMatchToMenus(_drawer->hud());
     return 0;
 }
 
@@ -235,7 +236,7 @@ int GameWindowSession::Run() {
         _matchDay = std::make_unique<GameWindowMatchDay>(_drawer->hud(), _options.spectate);
         _matchDay->StoreKitChoices(GameSetup::Data());
     }
-    if (_penaltyDrawer) _shootOut = std::make_unique<GameWindowShootOut>(_options.autoplay);
+    if (_startedInShootOut) _shootOut = std::make_unique<GameWindowShootOut>(_options.autoplay);
     // A screen preview shows the menus alone: the front end's flow would move them on.
     if (!_options.screen.empty() && _options.scene.empty())
         engine::SceneManager::CreateScene("ScreenPreview");
@@ -261,7 +262,7 @@ int GameWindowSession::Run() {
         const float real = std::chrono::duration<float>(now - last).count();
         last = now;
         const float frameSeconds = capturing ? kScreenshotFrameSeconds : std::clamp(real, 0.0f, engine::Time::maximumDeltaTime);
-        if (capturing && _penaltyDrawer)
+        if (capturing && _startedInShootOut)
             _renderSystem->SetPaused(frames + 1 <= _options.frames - kShootOutFramesDrawnBeforeCapture);
         else if (_script)
             _renderSystem->SetPaused(_script->SkipsDrawing());
@@ -308,7 +309,7 @@ int GameWindowSession::Finish() {
 } // namespace
 
 std::string ResolveSceneName(const std::string& requested, std::string& error) {
-    if (requested.empty()) return FrontEndSceneBuilder::Name;
+    if (requested.empty()) return MenuScenesBuilder::EntryName;
     if (engine::SceneManager::HasScene(requested)) return requested;
     if (IsIndex(requested)) {
         const int index = std::stoi(requested);

@@ -15,4 +15,8 @@ inline constexpr const char* MacSayisi = "MacSayisi_2";
 inline constexpr const char* Goller11 = "goller11";
 inline constexpr const char* Goller22 = "goller22";
 
+// 0 while the match scene's load may still show an interstitial, 1 once that one was closed; the
+// entry screen and the loading indicator set it back to 0.
+inline constexpr const char* Reklamlar = "reklamlar";
+
 } // namespace NationalKeys

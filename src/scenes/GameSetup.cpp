@@ -20,6 +20,7 @@
 #include "scenes/GameLayers.h"
 #include "scenes/MatchSceneBuilder.h"
 #include "scenes/MatchSceneNames.h"
+#include "scenes/MenuScenesBuilder.h"
 #include "scenes/PenaltySceneBuilder.h"
 #include "scenes/PenaltySceneLayout.h"
 
@@ -77,6 +78,14 @@ void StartServices(SetupState& state, bool headless) {
     engine::Runtime::AddSystem(&engine::PlayerPrefs::System());
 }
 
+void RegisterMenuScenes(const MenuScenesConfig& menus) {
+    using B = MenuScenesBuilder;
+    engine::SceneManager::RegisterScene(B::EntryName, B::EntryIndex, [menus](engine::Scene& s) { B::BuildEntry(s, menus); });
+    engine::SceneManager::RegisterScene(B::HubName, B::HubIndex, [menus](engine::Scene& s) { B::BuildHub(s, menus); });
+    engine::SceneManager::RegisterScene(B::PenaltyIntroName, B::PenaltyIntroIndex,
+                                        [menus](engine::Scene& s) { B::BuildPenaltyIntro(s, menus); });
+}
+
 void RegisterScenes(const SetupState& state) {
     MatchSceneConfig match;
     match.data = state.data;
@@ -92,6 +101,7 @@ void RegisterScenes(const SetupState& state) {
     engine::SceneManager::RegisterScene(FrontEndSceneBuilder::Name, FrontEndSceneBuilder::BuildIndex,
                                         [frontEnd](engine::Scene& scene) { FrontEndSceneBuilder::Build(scene, frontEnd); });
     NationalScenes::Register(state.data->countries);
+    RegisterMenuScenes(MenuScenesConfig{state.options.dataFolder});
 }
 
 } // namespace
@@ -112,6 +122,7 @@ void GameSetup::Run(const GameSetupOptions& options) {
     RegisterMatchAnimationBehaviours();
     MatchSceneBuilder::CheckData(*data, options.dataFolder);
     PenaltySceneBuilder::CheckData(options.dataFolder);
+    MenuScenesBuilder::CheckData(options.dataFolder);
 
     SetupState& state = State();
     NameLayers();

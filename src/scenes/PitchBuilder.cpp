@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "match/entities/ballEngelle.h"
 #include "match/entities/ThrowInTrigger.h"
 #include "scenes/GameLayers.h"
 #include "scenes/MatchSceneLayout.h"
@@ -86,6 +87,7 @@ PitchParts PitchBuilder::Build() {
 
     parts.ballStopper = scenebuild::Child(N::BallStopper, &pitch, L::BallStopperCentre, 0.0f, GameLayers::Boundary);
     scenebuild::AddTriggerBox(*parts.ballStopper, {-L::BallStopperSize * 0.5f, L::BallStopperSize * 0.5f});
+    parts.ballStopper->AddComponent<ballEngelle>();
     parts.ballStopper->SetActive(false);
     return parts;
 }

@@ -32,6 +32,7 @@ protected:
         engine::SceneManager::RegisterScene("GameOnScene", 7, [](engine::Scene&) {});
         engine::SceneManager::RegisterScene("Demo", 8, [](engine::Scene&) {});
         engine::SceneManager::RegisterScene("FrontEnd", 4, [](engine::Scene&) {});
+        engine::SceneManager::RegisterScene("Entry", 0, [](engine::Scene&) {});
     }
     void TearDown() override { engine::SceneManager::ClearRegistry(); }
 };
@@ -49,7 +50,8 @@ TEST_P(SceneNameTest, NamesAndBuildIndicesResolveAndAnythingElseIsOneClearLine) 
 INSTANTIATE_TEST_SUITE_P(Requests, SceneNameTest,
                          ::testing::Values(SceneCase{"GameOnScene", "GameOnScene", ""},
                                            SceneCase{"Demo", "Demo", ""}, SceneCase{"7", "GameOnScene", ""},
-                                           SceneCase{"", "FrontEnd", ""}, SceneCase{"4", "FrontEnd", ""},
+                                           SceneCase{"", "Entry", ""}, SceneCase{"4", "FrontEnd", ""},
+                                           SceneCase{"FrontEnd", "FrontEnd", ""}, SceneCase{"0", "Entry", ""},
                                            SceneCase{"Nowhere", "", "'Nowhere'"},
                                            SceneCase{"3", "", "build index 3"},
                                            SceneCase{"99999999999", "", "99999999999"},

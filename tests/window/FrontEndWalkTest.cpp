@@ -140,7 +140,7 @@ TEST(FrontEndWalk, FromLoadingThroughSettingsAndEveryPreMatchScreenToTheMatchAnd
     const fs::path folder = windowtest::TempFolder("front-end-walk");
 
     const fs::path first = WriteScript(folder, "walk.txt", kToTheMatch, {});
-    const windowtest::GameRun run = RunGame("--script \"" + first.string() + "\"", folder);
+    const windowtest::GameRun run = RunGame("--scene FrontEnd --script \"" + first.string() + "\"", folder);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ExpectEachPictureDiffersFromTheLast(folder, kToTheMatch);
 
@@ -152,7 +152,7 @@ TEST(FrontEndWalk, FromLoadingThroughSettingsAndEveryPreMatchScreenToTheMatchAnd
     EXPECT_EQ(saved->MatchSettings()->MatchDifficulty(), MatchDifficultyEnum::Hard);
 
     const fs::path second = WriteScript(folder, "again.txt", kSecondStart, {"press exit/dialog/confirm", "frames 30"});
-    const windowtest::GameRun again = RunGame("--script \"" + second.string() + "\"", folder);
+    const windowtest::GameRun again = RunGame("--scene FrontEnd --script \"" + second.string() + "\"", folder);
     ASSERT_EQ(again.exitCode, 0) << again.errors;
     ExpectEachPictureDiffersFromTheLast(folder, kSecondStart);
     // Four minutes and Hard are checked again: the screen is the one left behind at the first start.

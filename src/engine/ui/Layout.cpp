@@ -39,15 +39,21 @@ void Collect(GameObject& object, std::vector<Widget*>& out) {
     for (Transform* child : object.transform().children()) Collect(child->gameObject(), out);
 }
 
-// Calls `visit` with each active canvas's object, in creation order, without gathering them first.
+// Calls `visit` with each active canvas's object, in creation order, the overlays last, without
+// gathering them first.
 template <typename Visit>
 void ForEachActiveCanvas(Visit&& visit) {
     // By index: a visit may build a canvas, which joins the end of the list.
     const std::vector<Canvas*>& canvases = Canvas::All();
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-        GameObject& object = canvases[i]->gameObject();
-        if (canvases[i]->destroyPending() || object.destroyPending() || !object.activeInHierarchy()) continue;
-        visit(object);
+    for (const bool overlays : {false, true}) {
+        for (std::size_t i = 0; i < canvases.size(); ++i) {
+            Canvas& canvas = *canvases[i];
+            GameObject& object = canvas.gameObject();
+            if (canvas.overlay != overlays || canvas.destroyPending() || object.destroyPending() ||
+                !object.activeInHierarchy())
+                continue;
+            visit(object);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/ads/Advertising.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -76,6 +77,10 @@ int StepIndex(int index, int step, int count) {
     return index;
 }
 
-bool ScreenTouched() { return engine::Input::touchCount() > 0 || engine::Input::anyKeyDown(); }
+// A tap on a showing advert closes the advert and nothing else.
+bool ScreenTouched() {
+    if (engine::Advertising::IsShowing()) return false;
+    return engine::Input::touchCount() > 0 || engine::Input::anyKeyDown();
+}
 
 } // namespace frontend

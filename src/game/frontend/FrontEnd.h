@@ -42,7 +42,8 @@ void OnSwitchedOn(GameManager& manager, engine::ui::Toggle* toggle, std::functio
 // list (the team changed) becomes 0.
 int StepIndex(int index, int step, int count);
 
-// A finger on the screen, or on a desktop a click or a key: what "touch to continue" waits for.
+// A finger on the screen, or on a desktop a click or a key: what "touch to continue" waits for. Never
+// while an advert shows: that tap is the advert's.
 bool ScreenTouched();
 
 } // namespace frontend

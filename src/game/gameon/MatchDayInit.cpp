@@ -12,6 +12,7 @@
 #include "game/gameon/MatchInPlayMainState.h"
 #include "game/matchday/MatchDaySetup.h"
 #include "match/management/MatchManager.h"
+#include "national/Interstitials.h"
 #include "scenes/MatchSceneNames.h"
 #include "ui/GameOnMainMenu.h"
 #include "ui/InitMenu.h"
@@ -64,7 +65,9 @@ void LoadGameOnScene::Enter() {
 }
 
 void LoadGameOnScene::SceneLoaded(engine::Scene& scene) {
-    if (scene.name == MatchSceneNames::Scene) canUpdate = true;
+    if (scene.name != MatchSceneNames::Scene) return;
+    canUpdate = true;
+    Interstitials::ShowOnMatchLoad();
 }
 
 void LoadGameOnScene::Execute() {
