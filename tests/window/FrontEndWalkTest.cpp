@@ -167,7 +167,7 @@ TEST(MatchDayWalk, AShortMatchIsPausedResumedSeenAtHalfTimeAndFullTimeThenRestar
     if (!HaveDisplay()) GTEST_SKIP() << "no display: run under xvfb-run (make test-window)";
     const fs::path folder = windowtest::TempFolder("match-day-walk");
     const fs::path script = WriteScript(folder, "match.txt", kMatchDay, {});
-    const windowtest::GameRun run = RunGame("--script \"" + script.string() + "\"", folder);
+    const windowtest::GameRun run = RunGame("--scene FrontEnd --script \"" + script.string() + "\"", folder);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ExpectEachPictureDiffersFromTheLast(folder, kMatchDay);
     CopyReadmePictures(folder, kMatchDayPictures);
