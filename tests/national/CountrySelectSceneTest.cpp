@@ -197,8 +197,9 @@ TEST(FlagSprites, EveryCountryIsASpriteNamedAfterItsFlagPath) {
     for (const national::Country& country : countries->All()) {
         const engine::Image* flag = engine::ui::Sprites::Find("Flags2/" + country.name);
         ASSERT_NE(flag, nullptr) << country.name;
-        EXPECT_EQ(flag->width, 320) << country.name;
-        EXPECT_EQ(flag->height, 240) << country.name;
+        // Half the 320×240 picture: as large as a screen shows a flag.
+        EXPECT_EQ(flag->width, 160) << country.name;
+        EXPECT_EQ(flag->height, 120) << country.name;
     }
     EXPECT_EQ(engine::ui::Sprites::Find("Flags2/Atlantis"), nullptr);
     EXPECT_EQ(engine::ui::Sprites::Find("Flags2/"), nullptr) << "an unchosen country draws nothing";
