@@ -69,6 +69,7 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, const s
         {"frames", Verb::Frames, 1, "frames needs a whole number from 1 to 1000000"},
         {"capture", Verb::Capture, 1, "capture needs one file name"},
         {"expect", Verb::Expect, 1, "expect needs one widget id"},
+        {"skip", Verb::Skip, 1, "skip needs a whole number from 1 to 1000000"},
         {"until", Verb::Until, 2, "until needs a widget id and a whole number of frames from 1 to 1000000"},
     };
     ScriptPlayer player;
@@ -89,14 +90,15 @@ std::optional<ScriptPlayer> ScriptPlayer::Parse(const std::string& text, const s
         const Rule* rule = nullptr;
         for (const Rule& candidate : kRules)
             if (name == candidate.name) rule = &candidate;
-        if (!rule) return bad("no command '" + name + "' (press, key, tap, frames, capture, expect, until)");
+        if (!rule) return bad("no command '" + name + "' (press, key, tap, frames, skip, capture, expect, until)");
         command.verb = rule->verb;
         long value = 0;
         bool fits = command.words.size() == rule->words;
         if (fits && rule->verb == Verb::Key) fits = KeyNames().contains(command.words[0]);
         if (fits && rule->verb == Verb::Tap)
             fits = WholeNumber(command.words[0], 0, 100000, value) && WholeNumber(command.words[1], 0, 100000, value);
-        if (fits && rule->verb == Verb::Frames) fits = WholeNumber(command.words[0], 1, 1000000, value);
+        if (fits && (rule->verb == Verb::Frames || rule->verb == Verb::Skip))
+            fits = WholeNumber(command.words[0], 1, 1000000, value);
         if (fits && rule->verb == Verb::Until) fits = WholeNumber(command.words[1], 1, 1000000, value);
         if (!fits) return bad(rule->usage);
         player._commands.push_back(std::move(command));
@@ -119,6 +121,7 @@ void ScriptPlayer::TapAt(engine::Vec2 point, engine::Vec2 screen) {
 
 std::optional<int> ScriptPlayer::AfterFrame(engine::Vec2 screen, const Capture& capture) {
     if (_waitFrames > 0 && --_waitFrames > 0) return std::nullopt;
+    if (_skipFramesLeft > 0 && --_skipFramesLeft > 0) return std::nullopt;
     if (_until) {
         const Command& until = _commands[*_until];
         if (!ShownWidget(until.words[0])) {
@@ -146,6 +149,9 @@ std::optional<int> ScriptPlayer::AfterFrame(engine::Vec2 screen, const Capture& 
             return std::nullopt;
         case Verb::Frames:
             _waitFrames = std::stoi(word);
+            return std::nullopt;
+        case Verb::Skip:
+            _skipFramesLeft = std::stol(word);
             return std::nullopt;
         case Verb::Capture: {
             std::string error;

@@ -16,6 +16,7 @@ namespace app {
 //   frames N      lets N frames run
 //   capture FILE  writes the last frame drawn as a PNG
 //   expect ID     fails unless that widget is shown
+//   skip N        lets N frames run undrawn (play nobody needs to see, such as a shoot-out's kicks)
 //   until ID N    lets frames run, undrawn, until that widget is shown; fails after N frames without
 //                 it (a capture after it needs a drawn frame first: frames 2)
 //   # ...         a comment (blank lines too)
@@ -27,7 +28,7 @@ public:
     // Frames after a tap or key for the ui to see the press and release and the game to react.
     static constexpr int kFramesAfterPress = 3;
 
-    enum class Verb { Press, Key, Tap, Frames, Capture, Expect, Until };
+    enum class Verb { Press, Key, Tap, Frames, Capture, Expect, Until, Skip };
 
     struct Command {
         int line = 0;
@@ -49,7 +50,7 @@ public:
     std::optional<int> AfterFrame(engine::Vec2 screen, const Capture& capture);
 
     // The frames an `until` waits through need not be drawn: nobody sees them.
-    bool SkipsDrawing() const { return _until.has_value(); }
+    bool SkipsDrawing() const { return _until.has_value() || _skipFramesLeft > 0; }
 
 private:
     std::optional<int> Fail(const Command& command, const std::string& problem) const;
@@ -62,6 +63,8 @@ private:
     // The `until` being waited for and the frames it has left.
     std::optional<std::size_t> _until;
     long _untilFramesLeft = 0;
+    // The undrawn frames a `skip` has left.
+    long _skipFramesLeft = 0;
     engine::ScriptedInputSource _source;
 };
 

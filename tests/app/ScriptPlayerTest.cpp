@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, BadScriptTest,
     ::testing::Values(
         BadScript{"UnknownVerb", "frames 2\nclick home/kickOff\n",
-                  "walk.txt:2: no command 'click' (press, key, tap, frames, capture, expect, until)"},
+                  "walk.txt:2: no command 'click' (press, key, tap, frames, skip, capture, expect, until)"},
         BadScript{"UnknownKey", "# keys\nkey Esc\n",
                   "walk.txt:2: key needs one of Escape, Return, Enter, Space, Up, Down, Left, Right, Tab"},
         BadScript{"TapWithOneNumber", "tap 10\n", "walk.txt:1: tap needs two whole numbers, x and y in pixels"},
