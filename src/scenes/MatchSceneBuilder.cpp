@@ -19,6 +19,7 @@
 #include "match/management/MatchManagerFSM.h"
 #include "match/management/SoundManager.h"
 #include "match/management/TimeManager.h"
+#include "national/FlagPlane.h"
 #include "national/ScoreLineKeeper.h"
 #include "national/replaceScores.h"
 #include "scenes/BallBuilder.h"
@@ -120,6 +121,16 @@ void BuildMatchManager(const PitchParts& pitch, engine::Transform& rootTeam, con
 
 // The score line in the store and the results record: kept by the scene itself, so that every match
 // records its result, played in the window or without one.
+// The flag planes of both countries, each dressed in its flag when the scene is made.
+template <typename Dresser>
+void BuildFlagPlane(const char* name, const engine::Vec3& centre) {
+    engine::GameObject* object = scenebuild::Child(name, nullptr);
+    object->transform().SetPosition(centre);
+    object->transform().SetLocalScale(L::FlagPlaneSize);
+    object->AddComponent<FlagPlaneRenderer>();
+    object->AddComponent<Dresser>()->go = object;
+}
+
 void BuildScoreRecord() {
     engine::GameObject* object = scenebuild::Child(N::ScoreRecord, nullptr);
     object->AddComponent<ScoreLineKeeper>();
@@ -158,6 +169,8 @@ void MatchSceneBuilder::Build(engine::Scene&, const MatchSceneConfig& config) {
     BuildSoundManager(data);
     BuildMatchManager(pitch, rootTeam->transform(), home, away);
     BuildScoreRecord();
+    BuildFlagPlane<planeImage>(N::HomeFlagPlane, L::HomeFlagPlaneCentre);
+    BuildFlagPlane<planeImage2>(N::VisitorFlagPlane, L::VisitorFlagPlaneCentre);
 }
 
 void MatchSceneBuilder::CheckData(const GameData& data, const std::filesystem::path& dataFolder) {

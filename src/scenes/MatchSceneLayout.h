@@ -135,4 +135,11 @@ inline constexpr const char* RedShirtPrefix = "RedKit";
 inline constexpr engine::Vec3 BallStopperCentre{0.0f, 2.0f, 0.0f};
 inline constexpr engine::Vec3 BallStopperSize{2.0f * HalfWidth, 4.0f, 1.0f};
 
+// The two flag planes on the far side of the pitch, behind the boards and in front of the stand,
+// facing the broadcast camera: the home country's on the home half, the visitor's on the other.
+// Centres and sizes in metres (a 4:3 flag).
+inline constexpr engine::Vec3 HomeFlagPlaneCentre{-(HalfWidth + 6.0f), 2.6f, -14.0f};
+inline constexpr engine::Vec3 VisitorFlagPlaneCentre{-(HalfWidth + 6.0f), 2.6f, 14.0f};
+inline constexpr engine::Vec3 FlagPlaneSize{0.05f, 3.6f, 4.8f};
+
 } // namespace MatchSceneLayout

@@ -60,5 +60,7 @@ inline constexpr const char* MainCamera = "Main Camera";
 inline constexpr const char* SoundManager = "SoundManager";
 inline constexpr const char* MatchManager = "MatchManager";
 inline constexpr const char* ScoreRecord = "ScoreRecord";
+inline constexpr const char* HomeFlagPlane = "FlagPlaneHome";
+inline constexpr const char* VisitorFlagPlane = "FlagPlaneVisitor";
 
 } // namespace MatchSceneNames

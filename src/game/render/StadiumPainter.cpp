@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Sprites.h"
 #include "game/render/MatchSceneView.h"
 #include "game/render/MatchTextures.h"
 #include "game/render/StadiumGeometry.h"
 #include "match/entities/Goal.h"
+#include "national/FlagPlane.h"
 #include "scenes/MatchSceneLayout.h"
 #include "scenes/PitchMarkings.h"
 
@@ -78,6 +81,7 @@ void StadiumPainter::DrawGround(engine::Renderer& renderer, const Mat4& placemen
 void StadiumPainter::Draw(engine::Renderer& renderer, const MatchSceneView& view) {
     const Mat4 identity(1.0f);
     DrawGround(renderer, identity);
+    DrawFlagPlanes(renderer, view);
 
     // The lines are painted once per match scene, from the scene's own markings.
     PitchMarkings* markings = view.markings();
@@ -91,6 +95,28 @@ void StadiumPainter::Draw(engine::Renderer& renderer, const MatchSceneView& view
 
     for (const auto& goal : view.goals())
         if (const Goal* g = goal.Get()) DrawGoal(renderer, g->transform());
+}
+
+void StadiumPainter::DrawFlagPlanes(engine::Renderer& renderer, const MatchSceneView& view) {
+    // Looked up once a match: the planes come with the match scene.
+    if (_flagPlanesOf != view.manager()) {
+        _flagPlanesOf = view.manager();
+        _flagPlanes.clear();
+        for (FlagPlaneRenderer* plane : engine::GameObject::FindObjectsOfType<FlagPlaneRenderer>()) _flagPlanes.emplace_back(plane);
+    }
+    const engine::MeshHandle box = renderer.Mesh(engine::BuiltInMesh::Box);
+    for (const auto& ref : _flagPlanes) {
+        const FlagPlaneRenderer* plane = ref.Get();
+        if (!plane || plane->mainTexture.empty() || !plane->gameObject().activeInHierarchy()) continue;
+        auto texture = _flagTextures.find(plane->mainTexture);
+        if (texture == _flagTextures.end()) {
+            const engine::Image* picture = engine::ui::Sprites::Find(plane->mainTexture);
+            texture = _flagTextures.emplace(plane->mainTexture, picture ? renderer.CreateTexture(*picture) : 0).first;
+        }
+        if (texture->second == 0) continue;
+        const engine::Transform& t = plane->transform();
+        renderer.Draw(box, Box(t.position(), t.localScale()), {1, 1, 1, 1}, {.texture = texture->second, .lighting = 0.3f});
+    }
 }
 
 void StadiumPainter::DrawBoards(engine::Renderer& renderer, const Mat4& placement) const {

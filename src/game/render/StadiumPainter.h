@@ -1,7 +1,12 @@
 #pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 
+class FlagPlaneRenderer;
 class Goal;
 namespace engine {
 class Transform;
@@ -24,11 +29,16 @@ public:
     void DrawGoal(engine::Renderer& renderer, const engine::Transform& goal) const;
 
 private:
+    // The flag planes of the loaded match, each with its flag's picture when there is one.
+    void DrawFlagPlanes(engine::Renderer& renderer, const MatchSceneView& view);
     void DrawBoards(engine::Renderer& renderer, const engine::Mat4& placement) const;
     void DrawCornerFlags(engine::Renderer& renderer, const engine::Mat4& placement) const;
 
     engine::MeshHandle _grass = -1, _surround = -1, _stands = -1, _standWalls = -1, _markings = -1, _net = -1;
     engine::TextureHandle _grassTexture = 0, _crowdTexture = 0, _netTexture = 0;
     engine::Ref<PitchMarkings> _paintedMarkings;
+    const void* _flagPlanesOf = nullptr;
+    std::vector<engine::Ref<FlagPlaneRenderer>> _flagPlanes;
+    std::unordered_map<std::string, engine::TextureHandle> _flagTextures;
     engine::MeshData _scratch;
 };
