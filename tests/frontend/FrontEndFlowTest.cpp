@@ -7,22 +7,27 @@
 
 #include "../data/TempFolder.h"
 #include "FrontEndWorld.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/TeamDto.h"
+#include "game/data/files/GameData.h"
 #include "match/management/SoundManager.h"
-#include "engine/audio/AudioSource.h"
+#include "national/RosterTable.h"
 #include "ui/ExitMainMenu.h"
-#include "ui/InitMainMenu.h"
 #include "ui/GraphicsManager.h"
 #include "ui/HomeMainMenu.h"
+#include "ui/InitMainMenu.h"
+#include "ui/PlayerItem002.h"
 #include "ui/PrepareForMatchMainMenu.h"
 #include "ui/SettingsMainMenu.h"
+#include "ui/SquadManagementWidget.h"
 #include "ui/TeamManagementWidget.h"
 #include "ui/UtilityMainMenu.h"
 
@@ -333,6 +338,28 @@ TEST_F(FrontEndFlowTest, TeamManagementPicksAFormationByNameOnTheUsersTeamOnly) 
     world.SwitchOn(other->ItemToggle());
     EXPECT_EQ(std::string(EnumName(manager.UserTeamMatchDayTeam->FormationType())), other->FormationId()->text);
     EXPECT_EQ(manager.CpuTeamMatchDayTeam->FormationType(), cpuBefore);
+}
+
+TEST_F(FrontEndFlowTest, TeamManagementListsAChosenCountrysElevenUnderItsRosterNames) {
+    FrontEndWorld world(folder.path(), Menus::Shipped);
+    world.Start();
+    // A home country with a roster, a visitor without one.
+    engine::PlayerPrefs::SetString("selectedTeam1", "England");
+    engine::PlayerPrefs::SetString("selectedTeam2", "Chad");
+    world.Touch();
+    for (const char* button : {"home/kickOff", "utility/continue", "utility/continue", "prepare/preMatch/info/teamManagement"})
+        world.Tap(button);
+    PreMatchTeamManagementSubMenu& screen = *PreMatchMenu(world.Graphics()).PreMatchTeamManagementSubMenu();
+    const auto user = screen.UserTeamManagementWidget()->SquadManagementWidget()->FirstElevenItems();
+    const auto cpu = screen.CpuTeamManagementWidget()->SquadManagementWidget()->FirstElevenItems();
+    ASSERT_EQ(user.size(), 11u);
+    ASSERT_EQ(cpu.size(), 11u);
+    const national::RosterTable& rosters = *world.Manager().Data().rosters;
+    for (std::size_t i = 0; i < user.size(); ++i)
+        EXPECT_EQ(user[i]->Name()->text, rosters.LineUpName("England", std::to_string(i))) << i;
+    // Chad has no roster: the computer's side keeps the team's own names.
+    EXPECT_EQ(cpu[1]->Name()->text.find("Chad"), std::string::npos);
+    EXPECT_NE(cpu[1]->Name()->text, rosters.LineUpName("England", "1"));
 }
 
 } // namespace

@@ -3,12 +3,18 @@
 #include <vector>
 
 #include "common/EnumNames.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/GameManager.h"
 #include "game/data/FormationManager.h"
 #include "game/data/TeamDto.h"
+#include "game/data/files/GameData.h"
 #include "game/frontend/FrontEnd.h"
 #include "game/matchday/TeamManagement.h"
+#include "national/NationalKeys.h"
+#include "national/preMatchOyuncular.h"
+#include "ui/PlayerItem002.h"
 #include "ui/PreMatchTeamManagementSubMenu.h"
+#include "ui/SquadManagementWidget.h"
 #include "ui/TeamManagementWidget.h"
 
 namespace {
@@ -16,6 +22,19 @@ namespace {
 std::vector<Formation*> AllFormations() {
     const FormationManager* formations = FormationManager::Instance();
     return formations ? formations->Formations() : std::vector<Formation*>{};
+}
+
+// The national line-up: a side with a chosen country is headed by the country's name, and where the
+// country has a roster its eleven are listed under the roster's names (the rows keep the team's own
+// names otherwise).
+void ShowLineUp(TeamManagementWidget& widget, const GameData& data, const char* countryKey) {
+    const std::string country = engine::PlayerPrefs::GetString(countryKey);
+    if (!country.empty() && widget.TeamName()) widget.TeamName()->text = country;
+    const SquadManagementWidget* squad = widget.SquadManagementWidget();
+    if (!data.rosters || !squad) return;
+    std::vector<std::string*> names;
+    for (PlayerItem002* item : squad->FirstElevenItems()) names.push_back(item && item->Name() ? &item->Name()->text : nullptr);
+    preMatchOyuncular::FillLineUp(*data.rosters, country, names);
 }
 
 } // namespace
@@ -26,6 +45,7 @@ void TeamManagementScreen::Fill(PreMatchTeamManagementSubMenu& screen, GameManag
     cpu.DisableChildren();
     user.DisableChildren();
     cpu.Init(*manager.CpuTeamMatchDayTeam, AllFormations(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+    ShowLineUp(cpu, manager.Data(), NationalKeys::SelectedTeam2);
     FillUser(user, manager, Tab::Squad);
     ShowTab(cpu, Tab::Squad);
 }
@@ -69,6 +89,7 @@ void TeamManagementScreen::FillUser(TeamManagementWidget& widget, GameManager& m
     widget.Init(*manager.UserTeamMatchDayTeam, AllFormations(), formation, tabHandler(Tab::Formation),
                 tabHandler(Tab::Squad), tabHandler(Tab::Tactics), attack(+1), defence(+1), attack(-1), defence(-1), {},
                 {});
+    ShowLineUp(widget, manager.Data(), NationalKeys::SelectedTeam1);
     ShowTab(widget, tab);
 }
 
