@@ -1,17 +1,10 @@
 #include "match/entities/Goal.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/ActionUtility.h"
 #include "engine/scene/Transform.h"
 #include "match/entities/GoalTrigger.h"
-
-namespace {
-
-bool StrictlyBetween(float value, float a, float b) { return value > std::min(a, b) && value < std::max(a, b); }
-
-} // namespace
 
 engine::Vec3 Goal::ShotTargetReferencePoint() const {
     return _shotTargetReferencePoint ? _shotTargetReferencePoint->position() : Position();
@@ -22,19 +15,7 @@ engine::Vec3 Goal::Position() const { return transform().position(); }
 void Goal::SetGoalTrigger(class GoalTrigger* trigger) { _goalTrigger = trigger; }
 
 bool Goal::IsPositionWithinGoalMouthFrustrum(const engine::Vec3& position) const {
-    const engine::Transform* bottomLeft = _goalMouth.PointBottomLeft();
-    const engine::Transform* bottomRight = _goalMouth.PointBottomRight();
-    const engine::Transform* topLeft = _goalMouth.PointTopLeft();
-    if (!bottomLeft || !bottomRight || !topLeft) return false;
-
-    const engine::Transform& frame = transform();
-    const engine::Vec3 point = frame.InverseTransformPoint(position);
-    const engine::Vec3 left = frame.InverseTransformPoint(bottomLeft->position());
-    const engine::Vec3 right = frame.InverseTransformPoint(bottomRight->position());
-    const engine::Vec3 top = frame.InverseTransformPoint(topLeft->position());
-    // Which post is "left" depends on where one stands, so the width is taken between the two posts
-    // whichever way round they lie in the goal's frame.
-    return StrictlyBetween(point.x, left.x, right.x) && StrictlyBetween(point.y, left.y, top.y);
+    return _goalMouth.Contains(transform(), position);
 }
 
 void Goal::Awake() {

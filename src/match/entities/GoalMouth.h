@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Math.h"
 
 namespace engine {
 class Transform;
@@ -17,6 +18,10 @@ public:
     engine::Transform* PointBottomRight() const { return _pointBottomRight; }
     engine::Transform* PointTopLeft() const { return _pointTopLeft; }
     engine::Transform* PointTopRight() const { return _pointTopRight; }
+
+    // Whether `position`, seen in the goal's frame `goal`, lies strictly between the posts and strictly
+    // between the ground and the bar (a shot there is on target); false while a corner is missing.
+    bool Contains(const engine::Transform& goal, const engine::Vec3& position) const;
 
 private:
     engine::Transform* _pointBottomLeft = nullptr;
