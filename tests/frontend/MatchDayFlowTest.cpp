@@ -38,6 +38,7 @@ namespace {
 
 constexpr const char* kWaitingForTouch = "GameOnMainState\nInitMainState\nWaitForContinueToMatchOnInstruction";
 constexpr const char* kInPlay = "GameOnMainState\nMatchInPlayMainState";
+constexpr const char* kHalfTime = "GameOnMainState\nHalfTimeState\nShowHalfTimeMenuState";
 
 class MatchDayFlowTest : public ::testing::Test {
 protected:
@@ -49,6 +50,18 @@ protected:
         for (int i = 0; i < 3; ++i) world.Press(g.UtilityMainMenu()->BtnContinue());
         for (int frame = 0; frame < 120 && world.StatePath() != kWaitingForTouch; ++frame) world.Frames(1);
         ASSERT_EQ(world.StatePath(), kWaitingForTouch);
+    }
+
+    // Three-minute halves, kick-off, the touch, and play until the half-time menu.
+    void ToHalfTime(FrontEndWorld& world) {
+        world.StartAtHome();
+        world.Manager().DefaultSettings()->MatchSettings()->SetHalfLength(3.0f);
+        GraphicsManager& g = world.Graphics();
+        world.Press(g.HomeMainMenu()->BtnKickOff());
+        for (int i = 0; i < 3; ++i) world.Press(g.UtilityMainMenu()->BtnContinue());
+        PlayUntil(world, kWaitingForTouch, 120);
+        world.Touch();
+        PlayUntil(world, kHalfTime, 60 * 60 * 4);
     }
 
     void PlayUntil(FrontEndWorld& world, const std::string& path, int frames = 600) {
@@ -136,16 +149,9 @@ TEST_F(MatchDayFlowTest, RestartFromThePauseLoadsAFreshMatchWithTheEditedTeams) 
 
 TEST_F(MatchDayFlowTest, HalfTimeStopsTheClockAndContinueStartsTheSecondHalf) {
     FrontEndWorld world(folder.path());
-    world.StartAtHome();
-    world.Manager().DefaultSettings()->MatchSettings()->SetHalfLength(3.0f);
+    ToHalfTime(world);
+    ASSERT_EQ(world.StatePath(), kHalfTime);
     GraphicsManager& g = world.Graphics();
-    world.Press(g.HomeMainMenu()->BtnKickOff());
-    for (int i = 0; i < 3; ++i) world.Press(g.UtilityMainMenu()->BtnContinue());
-    PlayUntil(world, kWaitingForTouch, 120);
-    world.Touch();
-    const std::string halfTime = "GameOnMainState\nHalfTimeState\nShowHalfTimeMenuState";
-    PlayUntil(world, halfTime, 60 * 60 * 4);
-    ASSERT_EQ(world.StatePath(), halfTime);
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
     HalfTimeInfoMenu& info = *g.GameOnMainMenu()->HalfTimeMainMenu()->HalfTimeInfoMenu();
     EXPECT_TRUE(info.IsShown());
@@ -164,16 +170,9 @@ TEST_F(MatchDayFlowTest, HalfTimeStopsTheClockAndContinueStartsTheSecondHalf) {
 
 TEST_F(MatchDayFlowTest, LeavingHalfTimeTeamManagementPutsTheNewFormationOnThePitch) {
     FrontEndWorld world(folder.path());
-    world.StartAtHome();
-    world.Manager().DefaultSettings()->MatchSettings()->SetHalfLength(3.0f);
+    ToHalfTime(world);
+    ASSERT_EQ(world.StatePath(), kHalfTime);
     GraphicsManager& g = world.Graphics();
-    world.Press(g.HomeMainMenu()->BtnKickOff());
-    for (int i = 0; i < 3; ++i) world.Press(g.UtilityMainMenu()->BtnContinue());
-    PlayUntil(world, kWaitingForTouch, 120);
-    world.Touch();
-    const std::string halfTime = "GameOnMainState\nHalfTimeState\nShowHalfTimeMenuState";
-    PlayUntil(world, halfTime, 60 * 60 * 4);
-    ASSERT_EQ(world.StatePath(), halfTime);
     Team& home = *MatchManager::Instance()->TeamHome;
     ASSERT_EQ(home.Formation()->FormationType(), FormationTypeEnum::FourFourTwo);
 
@@ -184,7 +183,7 @@ TEST_F(MatchDayFlowTest, LeavingHalfTimeTeamManagementPutsTheNewFormationOnThePi
     world.Manager().UserTeamMatchDayTeam->SetFormationType(FormationTypeEnum::FourThreeThree);
     EXPECT_EQ(home.Formation()->FormationType(), FormationTypeEnum::FourFourTwo) << "not before the screen closes";
     world.Press(g.UtilityMainMenu()->BtnBack());
-    EXPECT_EQ(world.StatePath(), halfTime);
+    EXPECT_EQ(world.StatePath(), kHalfTime);
     world.Frames(1);
     ASSERT_NE(home.Formation(), nullptr);
     EXPECT_EQ(home.Formation()->FormationType(), FormationTypeEnum::FourThreeThree);
