@@ -20,6 +20,7 @@
 #include "match/entities/Team.h"
 #include "match/management/MatchManager.h"
 #include "scenes/GameSetup.h"
+#include "support/HeadlessMatchDaySetUp.h"
 #include "support/MatchHarness.h"
 
 namespace {
@@ -158,20 +159,7 @@ TEST(MatchStatisticsFigures, PossessionSharesAlwaysMakeAHundred) {
 
 class WholeMatchFigures : public ::testing::TestWithParam<std::uint32_t> {
 protected:
-    void SetUp() override {
-        engine::Runtime::Reset();
-        preferences = std::make_unique<ScratchPreferenceStore>();
-        GameSetupOptions setup;
-        setup.headless = true;
-        setup.bothSidesComputerControlled = true;
-        GameSetup::Run(setup);
-    }
-    void TearDown() override {
-        engine::Runtime::Reset();
-        GameSetup::Shutdown();
-        preferences.reset();
-    }
-    std::unique_ptr<ScratchPreferenceStore> preferences;
+    scenetest::HeadlessMatchDaySetUp game;
 };
 
 TEST_P(WholeMatchFigures, AddUp) {

@@ -24,6 +24,7 @@
 #include "match/management/MatchManager.h"
 #include "match/management/TimeManager.h"
 #include "scenes/GameSetup.h"
+#include "support/HeadlessMatchDaySetUp.h"
 #include "scenes/MatchSceneNames.h"
 
 namespace {
@@ -43,19 +44,7 @@ std::string Describe(const MatchDayReport& report) {
 
 class HeadlessMatchDayTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Runtime::Reset();
-        preferences = std::make_unique<ScratchPreferenceStore>();
-        GameSetupOptions setup;
-        setup.headless = true;
-        setup.bothSidesComputerControlled = true;
-        GameSetup::Run(setup);
-    }
-    void TearDown() override {
-        engine::Runtime::Reset();
-        GameSetup::Shutdown();
-        preferences.reset();
-    }
+    scenetest::HeadlessMatchDaySetUp game;
 
     // Steps until `done` holds or `seconds` of game time pass; whether it held.
     static bool StepUntil(HeadlessMatchDay& match, const std::function<bool()>& done, float seconds) {
@@ -86,7 +75,6 @@ protected:
         for (engine::GameObject* volume : volumes) volume->SetActive(false);
     }
 
-    std::unique_ptr<ScratchPreferenceStore> preferences;
 };
 
 TEST_F(HeadlessMatchDayTest, HalvesEndAt45And90AndEachRestartIsTakenByTheRightSide) {
