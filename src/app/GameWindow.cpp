@@ -272,10 +272,6 @@ int GameWindowSession::Run() {
         if (match && frames == 1) _matchDay->Begin(GameSetup::Data());
         if (_matchDay) _matchDay->AfterFrame();
         if (_shootOut) _shootOut->AfterFrame();
-        // Pictures the game asked for this frame (the shoot-out's share button).
-        if (engine::ScreenCapture::HasPendingRequests())
-            engine::ScreenCapture::ServeRequests(
-                engine::ScreenCapture::CaptureBackBuffer(_window->drawableWidth(), _window->drawableHeight()));
         // A capture the game asked for (the share button) is taken once the frame is drawn.
         if (engine::CaptureRequests::Pending())
             engine::CaptureRequests::Fulfil(

@@ -13,8 +13,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CaptureRequests.h"
 #include "engine/render/Image.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -296,7 +296,7 @@ void GameManager::home() {
 }
 
 void GameManager::screenShot() {
-    engine::ScreenCapture::RequestCapture([](const engine::Image& picture) { SaveAndShare(picture); });
+    engine::CaptureRequests::Request([](const engine::Image& picture) { SaveAndShare(picture); });
 }
 
 bool GameManager::SaveAndShare(const engine::Image& picture) {

@@ -9,8 +9,8 @@
 #include "engine/input/KeyCode.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/CaptureRequests.h"
 #include "engine/render/Image.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -201,10 +201,10 @@ TEST(ShootOutShareTest, TheResultsPictureGoesToTheCacheAsResultPng) {
     PenaltyHarness shootOut;
     shootOut.Step();
     shootOut.manager().screenShot();
-    ASSERT_TRUE(engine::ScreenCapture::HasPendingRequests());
+    ASSERT_TRUE(engine::CaptureRequests::Pending());
     engine::Image picture(8, 6, 3);
     picture.Fill({0.2f, 0.6f, 0.3f, 1.0f});
-    engine::ScreenCapture::ServeRequests(picture);
+    engine::CaptureRequests::Fulfil(picture);
     const std::string path = engine::Platform::TemporaryCachePath() + "/result.png";
     engine::Image written;
     std::string error;
@@ -212,7 +212,7 @@ TEST(ShootOutShareTest, TheResultsPictureGoesToTheCacheAsResultPng) {
     EXPECT_EQ(written.width, 8);
     EXPECT_EQ(written.height, 6);
     // Served once: nothing waits any more.
-    EXPECT_FALSE(engine::ScreenCapture::HasPendingRequests());
+    EXPECT_FALSE(engine::CaptureRequests::Pending());
 }
 
 TEST(PlatformShareTest, OffersTheFileToTheMailProgramWithSubjectAndTextAsArguments) {
@@ -268,8 +268,8 @@ TEST(ResultButtonsTest, EveryDeviceReachesHomeAndShare) {
     shootOut.input().TapKey(engine::KeyCode::Return);
     shootOut.Step();
     EXPECT_EQ(buttons->sharePresses, 1);
-    EXPECT_TRUE(engine::ScreenCapture::HasPendingRequests());
-    engine::ScreenCapture::DropRequests();
+    EXPECT_TRUE(engine::CaptureRequests::Pending());
+    engine::CaptureRequests::Clear();
 
     // The pad: d-pad left, then A.
     shootOut.input().HoldGamepadButton(engine::GamepadButton::DPadLeft);
@@ -291,5 +291,5 @@ TEST(ResultButtonsTest, EveryDeviceReachesHomeAndShare) {
     shootOut.input().TapKey(engine::KeyCode::Escape);
     shootOut.Step();
     EXPECT_EQ(buttons->homePresses, 2);
-    engine::ScreenCapture::DropRequests();
+    engine::CaptureRequests::Clear();
 }

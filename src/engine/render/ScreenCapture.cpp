@@ -2,8 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include <utility>
-#include <vector>
 
 namespace engine::ScreenCapture {
 
@@ -17,31 +15,5 @@ Image CaptureBackBuffer(int width, int height) {
     image.FlipRows();
     return image;
 }
-
-} // namespace engine::ScreenCapture
-
-namespace engine::ScreenCapture {
-
-namespace {
-std::vector<CaptureHandler>& Pending() {
-    static std::vector<CaptureHandler> pending;
-    return pending;
-}
-} // namespace
-
-void RequestCapture(CaptureHandler onCaptured) {
-    if (onCaptured) Pending().push_back(std::move(onCaptured));
-}
-
-bool HasPendingRequests() { return !Pending().empty(); }
-
-void ServeRequests(const Image& picture) {
-    // Taken out first: a handler may ask for another picture, which waits for the next frame.
-    std::vector<CaptureHandler> handlers;
-    handlers.swap(Pending());
-    for (const CaptureHandler& handler : handlers) handler(picture);
-}
-
-void DropRequests() { Pending().clear(); }
 
 } // namespace engine::ScreenCapture
