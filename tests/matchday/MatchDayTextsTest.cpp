@@ -55,8 +55,8 @@ TEST(MatchDayCountryNames, NeverReplacesTwiceAndLeavesUnchosenNamesAlone) {
 
 TEST(MatchDayCountryNames, ReadsTheCountriesTheCountryScreensStored) {
     const auto store = std::make_unique<ScratchPreferenceStore>();
-    engine::PlayerPrefs::SetString(MatchDayTexts::HomeCountryKey, "Tunusia");
-    engine::PlayerPrefs::SetString(MatchDayTexts::VisitorCountryKey, "RepublicCongo");
+    engine::PlayerPrefs::SetString("selectedTeam1", "Tunusia");
+    engine::PlayerPrefs::SetString("selectedTeam2", "RepublicCongo");
     const ChosenCountries countries = ChosenCountries::FromPreferences();
     EXPECT_EQ(countries.home, "Tunusia");
     EXPECT_EQ(countries.visitor, "RepublicCongo");

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "national/NationalKeys.h"
 
 namespace MatchDayTexts {
 
@@ -13,7 +14,8 @@ std::string ClockText(int half, int minutes, int seconds) {
 }
 
 ChosenCountries ChosenCountries::FromPreferences() {
-    return {engine::PlayerPrefs::GetString(HomeCountryKey), engine::PlayerPrefs::GetString(VisitorCountryKey)};
+    return {engine::PlayerPrefs::GetString(NationalKeys::SelectedTeam1),
+            engine::PlayerPrefs::GetString(NationalKeys::SelectedTeam2)};
 }
 
 std::string WithCountryNames(std::string_view message, std::string_view userTeamName, std::string_view cpuTeamName,

@@ -6,10 +6,6 @@
 // normal time and full time dressed in the chosen countries.
 namespace MatchDayTexts {
 
-// The preference-store keys the country screens write: the user's (home) country and the computer's.
-inline constexpr const char* HomeCountryKey = "selectedTeam1";
-inline constexpr const char* VisitorCountryKey = "selectedTeam2";
-
 // "1st 12:34" in the first half, "2nd 05:07" otherwise; minutes and seconds at least two digits.
 // Extra time counts its halves afresh, so it reads "1st" and "2nd" again.
 std::string ClockText(int half, int minutes, int seconds);
