@@ -23,7 +23,7 @@ void SimulationSummary::Add(const MatchDayReport& report, int number) {
     if (goals == 0) ++_goallessMatches;
     _inPlaySeconds += report.inPlaySeconds;
     _outOfPlaySeconds += report.outOfPlaySeconds;
-    _play.passes += report.play.passes;
+    _passes += report.statistics.home.passesTried + report.statistics.away.passesTried;
     _play.shotsOnTarget += report.play.shotsOnTarget;
     _play.dives += report.play.dives;
     _play.parries += report.play.parries;
@@ -77,7 +77,7 @@ std::string SimulationSummary::Text() const {
             Format("%.0f", _play.longestWithoutShotSeconds) + " s\n";
     text += "keepers: " + std::to_string(_play.dives) + " dives (" + Format("%.0f", 100.0 * DiveShare()) +
             "% of the shots on target), " + std::to_string(_play.parries) + " parries\n";
-    text += "passes: " + std::to_string(_play.passes) + ", " + Format("%.1f", PerMatch(_play.passes)) + " per match\n";
+    text += "passes: " + std::to_string(_passes) + ", " + Format("%.1f", PerMatch(_passes)) + " per match\n";
     text += "off the ball: outfield players supporting " + Format("%.0f", 100.0 * OutfieldShare(_play.supportingSeconds)) +
             "% and marking " + Format("%.0f", 100.0 * OutfieldShare(_play.markingSeconds)) +
             "% of their time in play\n";
@@ -123,8 +123,8 @@ nlohmann::json SimulationSummary::Json() const {
               {"shotsOnTarget", _play.shotsOnTarget},
               {"dives", _play.dives},
               {"parries", _play.parries},
-              {"passes", _play.passes},
-              {"passesPerMatch", PerMatch(_play.passes)},
+              {"passes", _passes},
+              {"passesPerMatch", PerMatch(_passes)},
               {"longestWithoutShotSeconds", _play.longestWithoutShotSeconds},
               {"supportingShare", OutfieldShare(_play.supportingSeconds)},
               {"markingShare", OutfieldShare(_play.markingSeconds)}}}};

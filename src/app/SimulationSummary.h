@@ -36,6 +36,8 @@ public:
     double InPlayShare() const;
     const std::vector<UnfinishedMatch>& Unfinished() const { return _unfinished; }
     const MatchDayPlay& Play() const { return _play; }
+    // Passes tried by both sides in all the matches (the matches' statistics).
+    int Passes() const { return _passes; }
 
     std::string Text() const;
     nlohmann::json Json() const;
@@ -58,6 +60,7 @@ private:
     // How the matches were played, added up (MatchDayPlay), and the longest stretch without a shot of
     // any one match.
     MatchDayPlay _play;
+    int _passes = 0;
 };
 
 } // namespace app

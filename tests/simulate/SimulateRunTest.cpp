@@ -108,10 +108,13 @@ TEST_F(SimulateRun, TheJsonFormHasOneObjectPerMatchWithEveryFieldThenTheSummary)
         EXPECT_NEAR(m.at("simulatedSeconds").get<double>(), m.at("frames").get<int>() / 60.0, 1e-3);
         EXPECT_TRUE(m.at("warnings").is_array());
         const nlohmann::json& play = m.at("play");
-        passesInAll += play.at("passes").get<int>();
+        // Passes are the match's statistics: what both sides tried.
+        const int passes = m.at("home").at("statistics").at("passesTried").get<int>() +
+                           m.at("away").at("statistics").at("passesTried").get<int>();
+        passesInAll += passes;
         divesInAll += play.at("dives").get<int>();
         longestWithoutShot = std::max(longestWithoutShot, play.at("longestWithoutShotSeconds").get<double>());
-        EXPECT_GT(play.at("passes").get<int>(), 0);
+        EXPECT_GT(passes, 0);
         EXPECT_LE(play.at("longestWithoutShotSeconds").get<double>(), m.at("inPlaySeconds").get<double>() + 1e-6);
         EXPECT_LE(play.at("supportingSeconds").get<double>() + play.at("markingSeconds").get<double>(),
                   play.at("outfieldSeconds").get<double>());

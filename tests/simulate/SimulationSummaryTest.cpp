@@ -8,19 +8,20 @@
 
 namespace {
 
-MatchDayReport Played(int awayGoals, int homeGoals, const MatchDayPlay& play) {
+MatchDayReport Played(int awayGoals, int homeGoals, const MatchDayPlay& play, int passesTried = 0) {
     MatchDayReport report;
     report.end = MatchDayEnd::FullTime;
     report.awayGoals = awayGoals;
     report.homeGoals = homeGoals;
     report.inPlaySeconds = 100.0;
     report.play = play;
+    report.statistics.home.passesTried = passesTried / 2;
+    report.statistics.away.passesTried = passesTried - passesTried / 2;
     return report;
 }
 
 TEST(SimulationSummary, AddsUpHowTheMatchesWerePlayed) {
     MatchDayPlay first;
-    first.passes = 30;
     first.shotsOnTarget = 3;
     first.dives = 1;
     first.parries = 1;
@@ -29,7 +30,6 @@ TEST(SimulationSummary, AddsUpHowTheMatchesWerePlayed) {
     first.supportingSeconds = 400.0;
     first.markingSeconds = 200.0;
     MatchDayPlay second = first;
-    second.passes = 10;
     second.shotsOnTarget = 1;
     second.dives = 0;
     second.parries = 0;
@@ -38,9 +38,9 @@ TEST(SimulationSummary, AddsUpHowTheMatchesWerePlayed) {
     second.markingSeconds = 600.0;
 
     app::SimulationSummary summary;
-    summary.Add(Played(0, 0, first), 1);
-    summary.Add(Played(2, 1, second), 2);
-    EXPECT_EQ(summary.Play().passes, 40);
+    summary.Add(Played(0, 0, first, 30), 1);
+    summary.Add(Played(2, 1, second, 10), 2);
+    EXPECT_EQ(summary.Passes(), 40);
     EXPECT_EQ(summary.Play().dives, 1);
     EXPECT_DOUBLE_EQ(summary.DiveShare(), 0.25);
     EXPECT_DOUBLE_EQ(summary.Play().longestWithoutShotSeconds, 75.0) << "the longest of any match, not a sum";

@@ -41,7 +41,6 @@ void MatchPlayTally::FindPlayers() {
         for (const auto& teamPlayer : team->Players) {
             Player* player = teamPlayer ? teamPlayer->Player : nullptr;
             if (!player) continue;
-            player->OnInstructedToReceiveBall.Add<&MatchPlayTally::PassOnItsWay>(this);
             if (player->GoalKeeperFSM()) {
                 player->OnPunchBall.Add<&MatchPlayTally::KeeperParried>(this);
                 _keepers.emplace_back(player);
@@ -54,11 +53,8 @@ void MatchPlayTally::FindPlayers() {
 }
 
 void MatchPlayTally::StopListening() {
-    for (const auto& player : _outfield)
-        if (Player* p = player.Get()) p->OnInstructedToReceiveBall.Remove<&MatchPlayTally::PassOnItsWay>(this);
     for (const auto& keeper : _keepers)
         if (Player* p = keeper.Get()) {
-            p->OnInstructedToReceiveBall.Remove<&MatchPlayTally::PassOnItsWay>(this);
             p->OnPunchBall.Remove<&MatchPlayTally::KeeperParried>(this);
         }
     _outfield.clear();
@@ -107,8 +103,4 @@ void MatchPlayTally::BallShot(const Shot& shot) {
 
 void MatchPlayTally::KeeperParried() {
     if (_inPlay) ++_play.parries;
-}
-
-void MatchPlayTally::PassOnItsWay(float, engine::Vec3) {
-    if (_inPlay) ++_play.passes;
 }
