@@ -24,7 +24,7 @@ void SimulationSummary::Add(const MatchDayReport& report, int number) {
     _inPlaySeconds += report.inPlaySeconds;
     _outOfPlaySeconds += report.outOfPlaySeconds;
     _passes += report.statistics.home.passesTried + report.statistics.away.passesTried;
-    _play.shotsOnTarget += report.play.shotsOnTarget;
+    _shotsOnTarget += report.statistics.home.shotsOnTarget + report.statistics.away.shotsOnTarget;
     _play.dives += report.play.dives;
     _play.parries += report.play.parries;
     _play.longestWithoutShotSeconds = std::max(_play.longestWithoutShotSeconds, report.play.longestWithoutShotSeconds);
@@ -53,7 +53,7 @@ double SimulationSummary::PerMatch(int count) const {
 }
 
 double SimulationSummary::DiveShare() const {
-    return _play.shotsOnTarget > 0 ? static_cast<double>(_play.dives) / _play.shotsOnTarget : 0.0;
+    return _shotsOnTarget > 0 ? static_cast<double>(_play.dives) / _shotsOnTarget : 0.0;
 }
 
 double SimulationSummary::OutfieldShare(double seconds) const {
@@ -73,7 +73,7 @@ std::string SimulationSummary::Text() const {
             std::to_string(_goallessMatches) + " goalless)\n";
     text += "goalless matches: " + Format("%.0f", 100.0 * PerMatch(_goallessMatches)) + "%\n";
     text += "shots: " + std::to_string(_shots) + ", " + Format("%.1f", PerMatch(_shots)) + " per match, " +
-            std::to_string(_play.shotsOnTarget) + " on target; longest stretch of play without a shot " +
+            std::to_string(_shotsOnTarget) + " on target; longest stretch of play without a shot " +
             Format("%.0f", _play.longestWithoutShotSeconds) + " s\n";
     text += "keepers: " + std::to_string(_play.dives) + " dives (" + Format("%.0f", 100.0 * DiveShare()) +
             "% of the shots on target), " + std::to_string(_play.parries) + " parries\n";
@@ -120,7 +120,7 @@ nlohmann::json SimulationSummary::Json() const {
               {"inPlayShare", InPlayShare()},
               {"unfinished", unfinished},
               {"goallessShare", PerMatch(_goallessMatches)},
-              {"shotsOnTarget", _play.shotsOnTarget},
+              {"shotsOnTarget", _shotsOnTarget},
               {"dives", _play.dives},
               {"parries", _play.parries},
               {"passes", _passes},

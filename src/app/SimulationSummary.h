@@ -38,6 +38,8 @@ public:
     const MatchDayPlay& Play() const { return _play; }
     // Passes tried by both sides in all the matches (the matches' statistics).
     int Passes() const { return _passes; }
+    // Shots on target of both sides in all the matches (the matches' statistics).
+    int ShotsOnTarget() const { return _shotsOnTarget; }
 
     std::string Text() const;
     nlohmann::json Json() const;
@@ -61,6 +63,7 @@ private:
     // any one match.
     MatchDayPlay _play;
     int _passes = 0;
+    int _shotsOnTarget = 0;
 };
 
 } // namespace app

@@ -8,7 +8,8 @@
 
 namespace {
 
-MatchDayReport Played(int awayGoals, int homeGoals, const MatchDayPlay& play, int passesTried = 0) {
+MatchDayReport Played(int awayGoals, int homeGoals, const MatchDayPlay& play, int passesTried = 0,
+                      int shotsOnTarget = 0) {
     MatchDayReport report;
     report.end = MatchDayEnd::FullTime;
     report.awayGoals = awayGoals;
@@ -17,12 +18,12 @@ MatchDayReport Played(int awayGoals, int homeGoals, const MatchDayPlay& play, in
     report.play = play;
     report.statistics.home.passesTried = passesTried / 2;
     report.statistics.away.passesTried = passesTried - passesTried / 2;
+    report.statistics.home.shotsOnTarget = shotsOnTarget;
     return report;
 }
 
 TEST(SimulationSummary, AddsUpHowTheMatchesWerePlayed) {
     MatchDayPlay first;
-    first.shotsOnTarget = 3;
     first.dives = 1;
     first.parries = 1;
     first.longestWithoutShotSeconds = 40.0;
@@ -30,7 +31,6 @@ TEST(SimulationSummary, AddsUpHowTheMatchesWerePlayed) {
     first.supportingSeconds = 400.0;
     first.markingSeconds = 200.0;
     MatchDayPlay second = first;
-    second.shotsOnTarget = 1;
     second.dives = 0;
     second.parries = 0;
     second.longestWithoutShotSeconds = 75.0;
@@ -38,8 +38,8 @@ TEST(SimulationSummary, AddsUpHowTheMatchesWerePlayed) {
     second.markingSeconds = 600.0;
 
     app::SimulationSummary summary;
-    summary.Add(Played(0, 0, first, 30), 1);
-    summary.Add(Played(2, 1, second, 10), 2);
+    summary.Add(Played(0, 0, first, 30, 3), 1);
+    summary.Add(Played(2, 1, second, 10, 1), 2);
     EXPECT_EQ(summary.Passes(), 40);
     EXPECT_EQ(summary.Play().dives, 1);
     EXPECT_DOUBLE_EQ(summary.DiveShare(), 0.25);

@@ -53,7 +53,6 @@ struct MatchDayWarning {
 
 // How the match was played, counted while the ball was in play (MatchPlayTally).
 struct MatchDayPlay {
-    int shotsOnTarget = 0;
     // A keeper going down for a shot, and a dive that pushes the ball away instead of holding it.
     int dives = 0;
     int parries = 0;

@@ -8,7 +8,6 @@
 #include "match/ai/infield/PickOutThreatMainState.h"
 #include "match/ai/infield/SupportAttackerMainState.h"
 #include "match/entities/Ball.h"
-#include "match/entities/Goal.h"
 #include "match/entities/Player.h"
 #include "match/entities/Shot.h"
 #include "match/entities/Team.h"
@@ -86,19 +85,8 @@ void MatchPlayTally::Step(float seconds, bool inPlay) {
     }
 }
 
-void MatchPlayTally::BallShot(const Shot& shot) {
+void MatchPlayTally::BallShot(const Shot&) {
     _sinceLastShot = 0.0;
-    // The goal a shot is aimed at is the nearer of the two.
-    const Team* away = _away.Get();
-    const Team* home = _home.Get();
-    if (!away || !home || !away->Goal() || !home->Goal()) return;
-    const Goal* awayGoal = away->Goal();
-    const Goal* homeGoal = home->Goal();
-    const Goal* target = engine::Vector3::Distance(shot.ToPosition, awayGoal->Position()) <
-                                 engine::Vector3::Distance(shot.ToPosition, homeGoal->Position())
-                             ? awayGoal
-                             : homeGoal;
-    if (target->IsPositionWithinGoalMouthFrustrum(shot.ToPosition)) ++_play.shotsOnTarget;
 }
 
 void MatchPlayTally::KeeperParried() {

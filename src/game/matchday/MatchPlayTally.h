@@ -12,7 +12,7 @@ class Shot;
 class Team;
 
 // Counts what the match report's events and statistics do not show of how a match was played: the keepers' dives
-// and parries, shots on target (aimed inside the mouth), the longest stretch of play without a shot, and how long the
+// and parries, the longest stretch of play without a shot, and how long the
 // outfield players spent in support of the ball carrier or marking an opponent. Heard or looked at
 // only while the ball is in play; writes into the report's MatchDayPlay. Listens from construction
 // to destruction; the players are found once their teams have set them up.
