@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
+#include "common/ResultPicture.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/CaptureRequests.h"
-#include "engine/render/Image.h"
 #include "game/GameManagerFSM.h"
 #include "game/data/SettingsStore.h"
 #include "game/data/files/GameData.h"
@@ -75,26 +74,12 @@ void GameManager::OnButtonClicked() { Play(ButtonClickedSoundId); }
 void GameManager::OnBallKicked() { Play(BallKickedSoundId); }
 void GameManager::OnGoalScored() { Play(GoalScoredSoundId); }
 
-std::string GameManager::ScreenShotPath() { return engine::Platform::TemporaryCachePath() + "/" + ScreenShotFileName; }
-
 void GameManager::screenShot() {
     if (engine::Platform::IsHeadless()) {
         engine::Debug::Log("screenShot: headless run, there is no screen to capture");
         return;
     }
-    engine::CaptureRequests::Request([](const engine::Image& picture) { SharePicture(picture); });
-}
-
-bool GameManager::SharePicture(const engine::Image& picture) {
-    const std::string path = ScreenShotPath();
-    std::string error;
-    if (!engine::Platform::EnsureDirectory(engine::Platform::TemporaryCachePath()) ||
-        !engine::ImageFile::WritePng(picture, path, error)) {
-        engine::Debug::LogWarning("screenShot: could not write " + path + (error.empty() ? "" : ": " + error));
-        return false;
-    }
-    engine::Platform::ShareFile(path, ShareSubject, ShareText);
-    return true;
+    ResultPicture::CaptureAndShare();
 }
 
 bool GameManager::SaveSettings() const {

@@ -66,9 +66,6 @@ public:
     // Captures the screen once the current frame is drawn, writes it to the cache folder as
     // "result.png" (replacing an earlier one) and offers it through the share sheet.
     void screenShot();
-    // The second half of screenShot, once the picture is there. False when the file cannot be written.
-    static bool SharePicture(const engine::Image& picture);
-    static std::string ScreenShotPath();
 
     // Writes DefaultSettings to the settings file (atomically). False when it could not be written.
     bool SaveSettings() const;
@@ -93,9 +90,6 @@ public:
     static constexpr int GoalScoredSoundId = 3;
     static constexpr int FrontEndMusicSoundId = 1;
     static constexpr int MatchAmbienceSoundId = 2;
-    static constexpr const char* ShareSubject = "Great Times";
-    static constexpr const char* ShareText = "Brennicup";
-    static constexpr const char* ScreenShotFileName = "result.png";
 
 private:
     static void Play(int soundId);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/ResultPicture.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -13,7 +14,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
-#include "engine/render/CaptureRequests.h"
 #include "engine/render/Image.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -295,24 +295,6 @@ void GameManager::home() {
     engine::SceneManager::LoadScene(index);
 }
 
-void GameManager::screenShot() {
-    engine::CaptureRequests::Request([](const engine::Image& picture) { SaveAndShare(picture); });
-}
-
-bool GameManager::SaveAndShare(const engine::Image& picture) {
-    const std::string folder = engine::Platform::TemporaryCachePath();
-    if (picture.empty() || !engine::Platform::EnsureDirectory(folder)) {
-        engine::Debug::LogWarning("Shoot-out: cannot keep the picture of the result in " + folder);
-        return false;
-    }
-    const std::string path = folder + "/" + ShareFileName;
-    std::string error;
-    if (!engine::ImageFile::WritePng(picture, path, error)) {
-        engine::Debug::LogWarning("Shoot-out: " + error);
-        return false;
-    }
-    engine::Platform::ShareFile(path, ShareSubject, ShareText);
-    return true;
-}
+void GameManager::screenShot() { ResultPicture::CaptureAndShare(); }
 
 } // namespace penalty

@@ -42,9 +42,6 @@ public:
     static constexpr const char* ComputerTeamKey = "selectedTeam2";
     static constexpr const char* FlagsFolder = "Flags2/";
     static constexpr const char* FlagShader = "Mobile/Diffuse";
-    static constexpr const char* ShareFileName = "result.png";
-    static constexpr const char* ShareSubject = "Great Times";
-    static constexpr const char* ShareText = "Brennicup";
     // Where home() goes: the hub, or the front end while the hub is not in the game.
     static constexpr int HomeSceneIndex = 3;
     static constexpr int FallbackHomeSceneIndex = 4;
@@ -102,8 +99,6 @@ public:
     // Asks for a picture of the screen once this frame is drawn, writes it as "result.png" in the
     // cache folder and offers it to share.
     void screenShot();
-    // What screenShot does with the picture; false (logged) when it cannot be written.
-    static bool SaveAndShare(const engine::Image& picture);
 
     engine::Routine topaVur(engine::Vec3 target);
     engine::Routine topaVur2(engine::Vec3 target);

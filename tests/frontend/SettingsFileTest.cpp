@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "common/ResultPicture.h"
 #include "game/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/SettingsSerializer.h"
@@ -108,10 +109,10 @@ TEST(ScreenShot, ThePictureGoesToTheCacheAsResultPngAndAHeadlessRunSharesNothing
     engine::Platform::SetHeadless(true);
     engine::Image picture(4, 3, 3);
     picture.Fill({1, 0, 0, 1});
-    ASSERT_TRUE(GameManager::SharePicture(picture));
+    ASSERT_TRUE(ResultPicture::SaveAndShare(picture));
     engine::Platform::SetHeadless(std::nullopt);
     const std::filesystem::path file = folder.path() / "cache" / "result.png";
-    EXPECT_EQ(GameManager::ScreenShotPath(), file.string());
+    EXPECT_EQ(ResultPicture::Path(), file.string());
     engine::Image read;
     std::string error;
     ASSERT_TRUE(engine::ImageFile::Read(file.string(), read, error)) << error;
