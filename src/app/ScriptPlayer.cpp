@@ -7,6 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/FindWidget.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widget.h"
 
@@ -34,10 +35,14 @@ bool WholeNumber(const std::string& word, long min, long max, long& out) {
     }
 }
 
-// The shown widget with that id, searched over every live object.
+// The shown widget with that id, the topmost when several match: the same widgets, in the same
+// drawing order, that the painter draws and a tap can reach. The list is kept between calls, since an
+// `until` asks every frame.
 engine::ui::Widget* ShownWidget(const std::string& id) {
-    for (engine::ui::Widget* widget : engine::GameObject::FindObjectsOfType<engine::ui::Widget>())
-        if (engine::ui::IdMatches(widget->id, id) && widget->IsShown()) return widget;
+    static std::vector<engine::ui::Widget*> shown;
+    engine::ui::Layout::CollectShownWidgets(shown);
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (engine::ui::IdMatches((*it)->id, id)) return *it;
     return nullptr;
 }
 
