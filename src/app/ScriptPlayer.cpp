@@ -5,7 +5,6 @@
 #include <map>
 #include <sstream>
 
-#include "engine/scene/GameObject.h"
 #include "engine/ui/FindWidget.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
