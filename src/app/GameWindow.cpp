@@ -35,6 +35,7 @@
 #include "game/render/MatchDrawer.h"
 #include "game/render/PenaltyDrawer.h"
 #include "game/render/TouchControls.h"
+#include "game/replay/GoalReplay.h"
 #include "scenes/FrontEndSceneBuilder.h"
 #include "scenes/MenuScenesBuilder.h"
 #include "scenes/GameSetup.h"
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<engine::SdlInputSource> _input;
     std::unique_ptr<GameWindowMatchDay> _matchDay;
     std::unique_ptr<GameWindowShootOut> _shootOut;
+    std::unique_ptr<GoalReplay> _replay;
     TouchControls* _controls = nullptr;
     bool _inputAdded = false;
 };
@@ -125,6 +127,8 @@ GameWindowSession::~GameWindowSession() {
     _input.reset();
     _matchDay.reset();
     _shootOut.reset();
+    if (_drawer) _drawer->SetReplay(nullptr);
+    _replay.reset();
     engine::Runtime::Reset();
     _renderSystem.reset();
     _drawer.reset();
@@ -180,6 +184,8 @@ int GameWindowSession::Start(std::string& sceneName) {
     // drawer draws nothing while its scene is not loaded.
     _drawer = std::make_unique<MatchDrawer>(*_renderer);
     _renderSystem->AddDrawer(_drawer.get());
+    _replay = std::make_unique<GoalReplay>();
+    _drawer->SetReplay(_replay.get());
     _penaltyDrawer = std::make_unique<PenaltyDrawer>(*_renderer);
     _renderSystem->AddDrawer(_penaltyDrawer.get());
     // Last, so the menus lie over the match's own overlay.
@@ -267,6 +273,7 @@ int GameWindowSession::Run() {
         else if (_script)
             _renderSystem->SetPaused(_script->SkipsDrawing());
         engine::Runtime::Step(frameSeconds);
+        _replay->AfterFrame();
         ++frames;
         // The match is set up once its scene has run a frame, as the match day does it.
         if (match && frames == 1) _matchDay->Begin(GameSetup::Data());

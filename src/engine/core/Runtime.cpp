@@ -52,6 +52,7 @@ struct RuntimeState {
     unsigned long listsVersion = 0;
     bool listsStale = true;
     int dispatchDepth = 0;
+    bool worldHeld = false;
     // The per-frame hooks each component kind was found to override; a kind not yet met has them all.
     std::unordered_map<std::type_index, unsigned char> kindHooks;
 };
@@ -259,7 +260,7 @@ void Runtime::Step(float frameSeconds) {
     // A broken clock reading (NaN) or a negative time scale would poison every clock and wait for
     // good; both count as "no time passed" instead.
     const float unscaled = std::isnan(frameSeconds) ? 0.0f : std::clamp(frameSeconds, 0.0f, Time::maximumDeltaTime);
-    const float scale = Time::timeScale > 0.0f ? Time::timeScale : 0.0f;
+    const float scale = Time::timeScale > 0.0f && !st.worldHeld ? Time::timeScale : 0.0f;
     Time::unscaledDeltaTime = unscaled;
     Time::deltaTime = unscaled * scale;
     Time::unscaledTimeAsDouble += unscaled;
@@ -267,6 +268,12 @@ void Runtime::Step(float frameSeconds) {
     Time::unscaledTime = static_cast<float>(Time::unscaledTimeAsDouble);
     Time::time = static_cast<float>(Time::timeAsDouble);
     ++Time::frameCount;
+
+    if (st.worldHeld) {
+        ForEachSystem([](EngineSystem& s) { s.Render(); });
+        ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
+        return;
+    }
 
     st.fixedAccumulator += Time::deltaTime;
     const float frameDelta = Time::deltaTime;
@@ -295,6 +302,10 @@ void Runtime::Step(float frameSeconds) {
     ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
 }
 
+void Runtime::SetWorldHeld(bool held) { State().worldHeld = held; }
+
+bool Runtime::WorldHeld() { return State().worldHeld; }
+
 void Runtime::Run(float seconds, float frameSeconds) {
     if (!(frameSeconds > 0.0f) || !(seconds > 0.0f)) return;
     const int frames = static_cast<int>(seconds / frameSeconds + 0.5f);
@@ -311,6 +322,7 @@ void Runtime::Reset() {
     st.componentsToDestroy.clear();
     st.lastFailureLog.clear();
     st.fixedAccumulator = 0.0;
+    st.worldHeld = false;
     Time::Reset();
 }
 

@@ -37,6 +37,15 @@ public:
     // Unloads all scenes, stops every routine and resets the clocks. Systems stay registered.
     static void Reset();
 
+    // While the world is held a frame samples input, renders and ends (the systems' SampleInput,
+    // Render and EndFrame) and nothing else: no time passes for the world (deltaTime is 0, the clocks
+    // stand), no fixed step, physics step, Start, Update, routine, animator or LateUpdate runs, and
+    // no destroy or scene load is carried out. Only the real-time clock and the frame count move. So a
+    // world let go again goes on from the very frame it was held at, as if nothing had happened,
+    // while something outside it (a replay of what it did) has the screen.
+    static void SetWorldHeld(bool held);
+    static bool WorldHeld();
+
     static CoroutineId StartCoroutine(Component& owner, Routine routine);
     static void StopCoroutine(CoroutineId id);
     static void StopAllCoroutines(const Component& owner);

@@ -21,6 +21,9 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     bool overlay = false;
+    // While such a canvas is active the others are neither laid out, drawn nor pressed: it has the
+    // screen to itself (a replay shown in place of the live picture hides the live menus over it).
+    bool hidesOthers = false;
 
     // Every canvas alive, in creation order (active or not).
     static const std::vector<Canvas*>& All();

@@ -39,20 +39,24 @@ void Collect(GameObject& object, std::vector<Widget*>& out) {
     for (Transform* child : object.transform().children()) Collect(child->gameObject(), out);
 }
 
+bool IsActive(const Canvas& canvas) {
+    const GameObject& object = canvas.gameObject();
+    return !canvas.destroyPending() && !object.destroyPending() && object.activeInHierarchy();
+}
+
 // Calls `visit` with each active canvas's object, in creation order, the overlays last, without
-// gathering them first.
+// gathering them first; only those that hide the others while one of them is active.
 template <typename Visit>
 void ForEachActiveCanvas(Visit&& visit) {
     // By index: a visit may build a canvas, which joins the end of the list.
     const std::vector<Canvas*>& canvases = Canvas::All();
+    const bool onlyHiding =
+        std::any_of(canvases.begin(), canvases.end(), [](const Canvas* c) { return c->hidesOthers && IsActive(*c); });
     for (const bool overlays : {false, true}) {
         for (std::size_t i = 0; i < canvases.size(); ++i) {
             Canvas& canvas = *canvases[i];
-            GameObject& object = canvas.gameObject();
-            if (canvas.overlay != overlays || canvas.destroyPending() || object.destroyPending() ||
-                !object.activeInHierarchy())
-                continue;
-            visit(object);
+            if (canvas.overlay != overlays || !IsActive(canvas) || (onlyHiding && !canvas.hidesOthers)) continue;
+            visit(canvas.gameObject());
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/render/MatchTextures.h"
+#include "game/replay/ReplayFrame.h"
 #include "match/entities/Ball.h"
 #include "scenes/MatchSceneLayout.h"
 
@@ -16,7 +17,6 @@ using engine::Vec4;
 
 namespace {
 constexpr float kShadeLift = 0.016f;
-constexpr float kShownScale = 1.7f;
 constexpr engine::Color kTrail{1.0f, 1.0f, 0.95f, 0.55f};
 } // namespace
 
@@ -26,11 +26,10 @@ BallPainter::BallPainter(engine::Renderer& renderer) {
 
 float BallPainter::ShadeStrength(float height) { return std::clamp(0.7f - 0.05f * height, 0.15f, 0.7f); }
 
-void BallPainter::DrawBall(engine::Renderer& renderer, const Vec3& ballCentre, float radius,
-                           const engine::Quat& spin) const {
-    // Drawn larger than it is, as television graphics do, so it reads from the stand camera; it still
-    // sits on the grass where the real one touches it.
-    const float shown = radius * kShownScale;
+void BallPainter::DrawBall(engine::Renderer& renderer, const Vec3& ballCentre, float radius, const engine::Quat& spin,
+                           float shownScale) const {
+    // A ball drawn larger than it is still sits on the grass where the real one touches it.
+    const float shown = radius * shownScale;
     const Vec3 centre = ballCentre + Vec3{0.0f, shown - radius, 0.0f};
     Mat4 m = glm::mat4_cast(spin) * glm::scale(Mat4(1.0f), Vec3{shown});
     m[3] = Vec4(centre, 1.0f);
@@ -62,4 +61,11 @@ void BallPainter::Draw(engine::Renderer& renderer, const Ball& ball) {
             renderer.DrawRibbon({_trailPoints.data(), static_cast<std::size_t>(count)},
                                 {_trailWidths.data(), static_cast<std::size_t>(count)}, kTrail);
     }
+}
+
+void BallPainter::Draw(engine::Renderer& renderer, const ReplayBallPose& ball, float shownScale) {
+    if (!ball.drawn) return;
+    DrawBall(renderer, ball.centre, ball.radius, ball.spin, shownScale);
+    const auto count = static_cast<std::size_t>(std::clamp(ball.trailCount, 0, static_cast<int>(ball.trail.size())));
+    if (count >= 2) renderer.DrawRibbon({ball.trail.data(), count}, {ball.trailWidths.data(), count}, kTrail);
 }

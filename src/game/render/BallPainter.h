@@ -5,6 +5,7 @@
 #include "engine/render/TrailRenderer.h"
 
 class Ball;
+struct ReplayBallPose;
 
 // Draws the ball: the panelled sphere turned as its model turns, the trail it leaves when struck
 // hard, and a shade under it on the grass that grows fainter the higher the ball flies.
@@ -12,8 +13,16 @@ class BallPainter {
 public:
     explicit BallPainter(engine::Renderer& renderer);
     void Draw(engine::Renderer& renderer, const Ball& ball);
+    // The ball as a replay's frame kept it, with its trail; `shownScale` as DrawBall's.
+    void Draw(engine::Renderer& renderer, const ReplayBallPose& ball, float shownScale);
     // A ball of `radius` whose centre is at `centre`, turned by `spin`, with its shade (no trail).
-    void DrawBall(engine::Renderer& renderer, const engine::Vec3& centre, float radius, const engine::Quat& spin) const;
+    // Drawn `shownScale` times its size: larger from the stand's camera, true to size close up.
+    void DrawBall(engine::Renderer& renderer, const engine::Vec3& centre, float radius, const engine::Quat& spin,
+                  float shownScale = kBroadcastScale) const;
+
+    // How much larger than it is the ball is drawn for the stand's camera, as television graphics do,
+    // so it reads from that far.
+    static constexpr float kBroadcastScale = 1.7f;
 
     // How dark the shade under a ball at this height is (0..1).
     static float ShadeStrength(float height);

@@ -7,6 +7,7 @@
 #include "game/render/PlayerPainter.h"
 #include "game/render/StadiumPainter.h"
 #include "game/render/TouchControls.h"
+#include "game/replay/GoalReplay.h"
 #include "match/entities/Ball.h"
 #include "match/management/CameraController.h"
 
@@ -36,10 +37,25 @@ void MatchDrawer::DrawScene(engine::Renderer& renderer) {
         return;
     }
     _hud.Watch(_view.manager());
+    if (const GoalReplay::Shot* shot = _replay ? _replay->Shown() : nullptr) {
+        renderer.SetCamera(shot->camera);
+        _stadium->Draw(renderer, _view);
+        _players->Draw(renderer, _view, *shot->frame);
+        // True to size in the close cameras, as large as ever from the stand's.
+        _ball->Draw(renderer, shot->frame->ball,
+                    shot->cameraKind == ReplayCamera::Broadcast ? BallPainter::kBroadcastScale : 1.0f);
+        return;
+    }
     renderer.SetCamera(CameraFor(_view));
     _stadium->Draw(renderer, _view);
     _players->Draw(renderer, _view);
     if (const Ball* ball = _view.ball()) _ball->Draw(renderer, *ball);
 }
 
-void MatchDrawer::DrawOverlay(const engine::Renderer& renderer) { _hud.Draw(renderer, _view, _controls.Get()); }
+void MatchDrawer::DrawOverlay(const engine::Renderer& renderer) {
+    if (const GoalReplay::Shot* shot = _replay ? _replay->Shown() : nullptr) {
+        _hud.DrawReplay(_view, *shot->frame);
+        return;
+    }
+    _hud.Draw(renderer, _view, _controls.Get());
+}

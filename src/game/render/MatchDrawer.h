@@ -8,6 +8,7 @@
 #include "match/management/CameraController.h"
 
 class BallPainter;
+class GoalReplay;
 class PlayerPainter;
 class StadiumPainter;
 class TouchControls;
@@ -29,6 +30,8 @@ public:
     MatchHud& hud() { return _hud; }
     const MatchSceneView& view() const { return _view; }
     void SetTouchControls(TouchControls* controls);
+    // While it plays a goal again, the match is drawn from its frames and through its cameras.
+    void SetReplay(const GoalReplay* replay) { _replay = replay; }
 
     // The camera the match is seen through: where the camera controller's object stands and looks.
     static engine::RenderCamera CameraFor(const MatchSceneView& view);
@@ -40,4 +43,5 @@ private:
     std::unique_ptr<PlayerPainter> _players;
     std::unique_ptr<BallPainter> _ball;
     engine::Ref<TouchControls> _controls;
+    const GoalReplay* _replay = nullptr;
 };

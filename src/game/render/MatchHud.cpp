@@ -19,12 +19,14 @@
 #include "game/render/MatchHudStyle.h"
 #include "game/render/MatchSceneView.h"
 #include "game/render/TouchControls.h"
+#include "game/replay/ReplayFrame.h"
 #include "match/entities/Ball.h"
 #include "match/entities/Player.h"
 #include "match/entities/PlayerInfoWidget.h"
 #include "match/entities/PlayerMeshRenderer.h"
 #include "match/entities/Team.h"
 #include "match/management/MatchManager.h"
+#include "match/management/MatchTexts.h"
 #include "match/management/TimeManager.h"
 #include "scenes/MatchSceneLayout.h"
 
@@ -164,23 +166,33 @@ void MatchHud::DrawStatistics() const {
 }
 
 void MatchHud::DrawScore(const MatchSceneView& view) {
-    MatchManager* manager = view.manager();
+    const MatchManager* manager = view.manager();
     if (!manager) return;
-    const int home = manager->TeamHome ? manager->TeamHome->Goals : 0;
-    const int away = manager->TeamAway ? manager->TeamAway->Goals : 0;
+    const TimeManager* clock = view.clock();
+    DrawScore(*manager, manager->TeamHome ? manager->TeamHome->Goals : 0, manager->TeamAway ? manager->TeamAway->Goals : 0,
+              clock ? clock->Minutes : 0, clock ? clock->Seconds : 0);
+}
+
+void MatchHud::DrawReplay(const MatchSceneView& view, const ReplayFrame& frame) {
+    if (const MatchManager* manager = view.manager())
+        DrawScore(*manager, frame.homeGoals, frame.awayGoals, frame.minutes, frame.seconds);
+}
+
+void MatchHud::DrawScore(const MatchManager& match, int home, int away, int minutes, int seconds) {
+    const MatchManager* manager = &match;
     // The line is made again only when a goal (or the teams, as the match is set up) changes it.
     const void* homeData = manager->HomeTeamData.get();
     const void* awayData = manager->AwayTeamData.get();
     if (home != _shownHomeGoals || away != _shownAwayGoals || homeData != _shownHomeData || awayData != _shownAwayData) {
-        _scoreText = manager->ScoreLine(true);
+        auto nameOf = [](const auto& data) { return data ? data->ShortName() : std::string(); };
+        _scoreText = MatchTexts::ScoreLine(nameOf(manager->AwayTeamData), away, home, nameOf(manager->HomeTeamData));
         _shownHomeGoals = home;
         _shownAwayGoals = away;
         _shownHomeData = homeData;
         _shownAwayData = awayData;
     }
-    const TimeManager* clock = view.clock();
     char time[16];
-    std::snprintf(time, sizeof time, "%02d:%02d", clock ? clock->Minutes : 0, clock ? clock->Seconds : 0);
+    std::snprintf(time, sizeof time, "%02d:%02d", minutes, seconds);
 
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const float height = S::ScoreHeight, pad = S::ScorePadding, strip = S::ScoreKitStrip;

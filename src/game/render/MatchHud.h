@@ -13,6 +13,7 @@ class Renderer;
 class MatchManager;
 class MatchSceneView;
 class TouchControls;
+struct ReplayFrame;
 
 // The heads-up display over the match, drawn with the immediate-mode overlay: the score line and the
 // clock, the match's broadcast messages ("Kick Off", a goal, a restart) while the match shows them,
@@ -30,6 +31,9 @@ public:
     void Watch(MatchManager* manager);
 
     void Draw(const engine::Renderer& renderer, const MatchSceneView& view, const TouchControls* controls);
+    // During a replay: the score line and the clock as they stood in the frame shown, and nothing else
+    // of the live match (its labels, radar, messages and controls belong to the match standing still).
+    void DrawReplay(const MatchSceneView& view, const ReplayFrame& frame);
 
     // When the front end's menus show the match (their score strip, broadcasts, pause and half-time
     // cards), the display draws only what lies on the pitch: the players' labels and the radar, and
@@ -69,6 +73,7 @@ private:
     void StopWatching();
 
     void DrawScore(const MatchSceneView& view);
+    void DrawScore(const MatchManager& manager, int homeGoals, int awayGoals, int minutes, int seconds);
     void DrawBroadcast() const;
     void DrawRadar(const MatchSceneView& view) const;
     void DrawLabels(const engine::Renderer& renderer, const MatchSceneView& view) const;

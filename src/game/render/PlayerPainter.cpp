@@ -1,5 +1,6 @@
 #include "game/render/PlayerPainter.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "game/render/InfoWidgets.h"
 #include "game/render/MatchSceneView.h"
 #include "game/render/MatchTextures.h"
+#include "game/replay/ReplayFrame.h"
 #include "match/entities/Player.h"
 #include "match/entities/PlayerInfoWidget.h"
 #include "match/entities/PlayerMeshRenderer.h"
@@ -139,9 +141,30 @@ void PlayerPainter::DrawPlayer(engine::Renderer& renderer, const Player& player,
     DrawFigure(renderer, *animator, LookOf(player, seed));
 }
 
+void PlayerPainter::Draw(engine::Renderer& renderer, const MatchSceneView& view, const ReplayFrame& frame) {
+    const auto& players = view.players();
+    const std::size_t count = std::min(players.size(), static_cast<std::size_t>(frame.playerCount));
+    for (std::size_t i = 0; i < count; ++i) {
+        const ReplayPlayerPose& pose = frame.players[i];
+        const Player* player = players[i].Get();
+        if (!player || !pose.drawn) continue;
+        for (std::size_t b = 0; b < _bones.size(); ++b) _bones[b] = Vec3(pose.rigRoot * Vec4(pose.pose.bones[b], 1.0f));
+        const Vec3 headForward = Vec3(pose.rigRoot * Vec4(pose.pose.headForward, 0.0f));
+        DrawFigure(renderer, _bones, glm::length(headForward) > 1e-6f ? glm::normalize(headForward) : Vec3{0, 0, 1},
+                   LookOf(*player, static_cast<int>(i) + 1));
+        DrawMarkers(renderer, pose.feet, pose.forward, pose.controlRing, pose.directionArrow ? &pose.arrowForward : nullptr);
+    }
+}
+
 void PlayerPainter::DrawFigure(engine::Renderer& renderer, const engine::Animator& animator, const Look& look) {
     animator.GetBoneWorldPositions(_bones);
-    _figure.Build(_bones, animator.GetHeadForward());
+    DrawFigure(renderer, _bones, animator.GetHeadForward(), look);
+}
+
+void PlayerPainter::DrawFigure(engine::Renderer& renderer, const engine::BonePositions& bones, const Vec3& headForward,
+                               const Look& look) {
+    if (&bones != &_bones) _bones = bones;
+    _figure.Build(_bones, headForward);
 
     const engine::DrawOptions skin{.shininess = 0.15f};
     const engine::DrawOptions cloth{.shininess = 0.05f};
@@ -164,15 +187,20 @@ void PlayerPainter::DrawFigure(engine::Renderer& renderer, const engine::Animato
 }
 
 void PlayerPainter::DrawMarkers(engine::Renderer& renderer, const Player& player) {
-    const Vec3 feet = player.transform().position();
-    const engine::DrawOptions marker{.lighting = 0.0f, .transparent = true};
-    if (InfoWidgets::IsShown(player.PlayerControlInfoWidget()))
-        renderer.Draw(_ring, FlatOnGround(feet + Vec3{0, kMarkerLift, 0}, player.transform().forward(), 1.0f), kMarker,
-                      marker);
     const PlayerInfoWidget* direction = player.PlayerDirectionInfoWidget();
-    if (InfoWidgets::IsShown(direction)) {
-        const Vec3 forward = InfoWidgets::RootOf(direction)->transform().forward();
-        Vec3 flat{forward.x, 0.0f, forward.z};
+    Vec3 arrowForward{0, 0, 1};
+    const bool arrow = InfoWidgets::IsShown(direction);
+    if (arrow) arrowForward = InfoWidgets::RootOf(direction)->transform().forward();
+    DrawMarkers(renderer, player.transform().position(), player.transform().forward(),
+                InfoWidgets::IsShown(player.PlayerControlInfoWidget()), arrow ? &arrowForward : nullptr);
+}
+
+void PlayerPainter::DrawMarkers(engine::Renderer& renderer, const Vec3& feet, const Vec3& forward, bool ring,
+                                const Vec3* arrowForward) {
+    const engine::DrawOptions marker{.lighting = 0.0f, .transparent = true};
+    if (ring) renderer.Draw(_ring, FlatOnGround(feet + Vec3{0, kMarkerLift, 0}, forward, 1.0f), kMarker, marker);
+    if (arrowForward) {
+        Vec3 flat{arrowForward->x, 0.0f, arrowForward->z};
         if (glm::length(flat) > 1e-4f) flat = glm::normalize(flat);
         renderer.Draw(_arrow, FlatOnGround(feet + flat * 0.75f + Vec3{0, kMarkerLift, 0}, flat, 1.1f), kArrow, marker);
     }

@@ -12,6 +12,8 @@ class Animator;
 
 class MatchSceneView;
 class Player;
+struct ReplayFrame;
+struct ReplayPlayerPose;
 
 // Draws the footballers: each one's figure laid over the joints the animator posed this frame, in
 // his kit (the kit texture's colours times the body's tint), a goalkeeper in his own kit with gloves,
@@ -37,14 +39,21 @@ public:
 
     explicit PlayerPainter(engine::Renderer& renderer);
     void Draw(engine::Renderer& renderer, const MatchSceneView& view);
+    // The players as a replay's frame kept them (each in his own look, from the view's players).
+    void Draw(engine::Renderer& renderer, const MatchSceneView& view, const ReplayFrame& frame);
     // The figure the animator posed this frame, in the look, with its shade on the grass.
     void DrawFigure(engine::Renderer& renderer, const engine::Animator& animator, const Look& look);
+    // The figure on these joints (world positions), its face looking along headForward.
+    void DrawFigure(engine::Renderer& renderer, const engine::BonePositions& bones, const engine::Vec3& headForward,
+                    const Look& look);
     // The figure last drawn (its joints, for pieces laid over it).
     const engine::BonePositions& lastBones() const { return _bones; }
 
 private:
     void DrawPlayer(engine::Renderer& renderer, const Player& player, int seed);
     void DrawMarkers(engine::Renderer& renderer, const Player& player);
+    void DrawMarkers(engine::Renderer& renderer, const engine::Vec3& feet, const engine::Vec3& forward, bool ring,
+                     const engine::Vec3* arrowForward);
 
     engine::MeshHandle _ring = -1, _arrow = -1;
     engine::BonePositions _bones{};
