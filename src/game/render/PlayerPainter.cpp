@@ -148,10 +148,8 @@ void PlayerPainter::Draw(engine::Renderer& renderer, const MatchSceneView& view,
         const ReplayPlayerPose& pose = frame.players[i];
         const Player* player = players[i].Get();
         if (!player || !pose.drawn) continue;
-        for (std::size_t b = 0; b < _bones.size(); ++b) _bones[b] = Vec3(pose.rigRoot * Vec4(pose.pose.bones[b], 1.0f));
-        const Vec3 headForward = Vec3(pose.rigRoot * Vec4(pose.pose.headForward, 0.0f));
-        DrawFigure(renderer, _bones, glm::length(headForward) > 1e-6f ? glm::normalize(headForward) : Vec3{0, 0, 1},
-                   LookOf(*player, static_cast<int>(i) + 1));
+        pose.WorldBones(_bones);
+        DrawFigure(renderer, _bones, pose.headForward, LookOf(*player, static_cast<int>(i) + 1));
         DrawMarkers(renderer, pose.feet, pose.forward, pose.controlRing, pose.directionArrow ? &pose.arrowForward : nullptr);
     }
 }

@@ -10,9 +10,11 @@
 // player's rig, the markers on the grass, the ball with its trail, the broadcast camera, and the
 // score and clock shown. Plain fixed-size data, so a ring of them is made once and refilled.
 struct ReplayPlayerPose {
-    // The rig root's frame and the joints in it (as the animator posed them that frame).
+    // The rig root's frame and the joints in it (as the animator posed them that frame), and where
+    // the face looked, in the world.
     engine::Mat4 rigRoot{1.0f};
     engine::RigPose pose;
+    engine::Vec3 headForward{0, 0, 1};
     // The player's own object: where he stands and faces (his marker ring).
     engine::Vec3 feet{0, 0, 0};
     engine::Vec3 forward{0, 0, 1};
@@ -21,6 +23,11 @@ struct ReplayPlayerPose {
     bool drawn = false;
     bool controlRing = false;
     bool directionArrow = false;
+
+    // The joints in the world, as the animator's GetBoneWorldPositions gave them that frame.
+    void WorldBones(engine::BonePositions& out) const {
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = engine::Vec3(rigRoot * engine::Vec4(pose.bones[i], 1.0f));
+    }
 };
 
 struct ReplayBallPose {

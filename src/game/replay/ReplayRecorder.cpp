@@ -28,6 +28,7 @@ void TakePlayer(const Player& player, ReplayPlayerPose& out) {
     if (!out.drawn) return;
     out.rigRoot = animator->rigRoot().localToWorldMatrix();
     out.pose = animator->localPose();
+    out.headForward = animator->GetHeadForward();
     out.feet = player.transform().position();
     out.forward = player.transform().forward();
     out.controlRing = InfoWidgets::IsShown(player.PlayerControlInfoWidget());
