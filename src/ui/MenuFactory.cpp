@@ -350,6 +350,7 @@ GraphicsManager* MenuFactory::Build(engine::Transform* parent, const GameData& d
     settingsMenu->btnDifficultyHard = &settings.Require<Toggle>("settings/difficulty/third");
     settingsMenu->SetToggleRadar(&settings.Require<Toggle>("settings/switches/radar"));
     settingsMenu->SetToggleSounds(&settings.Require<Toggle>("settings/switches/sound"));
+    settingsMenu->SetToggleReplays(&settings.Require<Toggle>("settings/switches/replays"));
     graphics->SetSettingsMainMenu(settingsMenu);
 
     const BuiltLayout prepare = b.Screen("prepare.json", canvas);

@@ -116,6 +116,7 @@ const std::array<GalleryScreen, 19> kScreens{{
          g.SettingsMainMenu()->SliderMusicVolume()->SetValueWithoutNotify(0.7f);
          g.SettingsMainMenu()->SliderSoundVolume()->SetValueWithoutNotify(0.9f);
          g.SettingsMainMenu()->ToggleSounds()->SetIsOnWithoutNotify(true);
+         g.SettingsMainMenu()->ToggleReplays()->SetIsOnWithoutNotify(true);
      }},
     {"selectTeams", [](GraphicsManager& g, const GameData& data) {
          SelectTeamsSubMenu& teams = *Prepare(g).SelectTeamSubMenu();

@@ -3,7 +3,8 @@
 #include "engine/ui/Toggle.h"
 #include "ui/BMenu.h"
 
-// The settings screen: music and effects volume, half length, difficulty, radar and sound.
+// The settings screen: music and effects volume, half length, difficulty, radar, sound and
+// goal replays.
 class SettingsMainMenu : public BMenu {
 public:
     engine::ui::Slider* SliderMusicVolume() const { return _sliderMusicVolume; }
@@ -14,6 +15,8 @@ public:
     void SetToggleRadar(engine::ui::Toggle* t) { _toggleRadar = t; }
     engine::ui::Toggle* ToggleSounds() const { return _toggleSounds; }
     void SetToggleSounds(engine::ui::Toggle* t) { _toggleSounds = t; }
+    engine::ui::Toggle* ToggleReplays() const { return _toggleReplays; }
+    void SetToggleReplays(engine::ui::Toggle* t) { _toggleReplays = t; }
 
     // Half length (one group) and difficulty (another group).
     engine::ui::Toggle* btnHalfLengthFiveMins = nullptr;
@@ -28,4 +31,5 @@ private:
     engine::ui::Slider* _sliderSoundVolume = nullptr;
     engine::ui::Toggle* _toggleRadar = nullptr;
     engine::ui::Toggle* _toggleSounds = nullptr;
+    engine::ui::Toggle* _toggleReplays = nullptr;
 };

@@ -207,6 +207,7 @@ void BuildTestMenus(Transform* parent, const GameData&) {
     settings->btnDifficultyHard = GroupedToggle("settings/difficultyHard", at, levels);
     settings->SetToggleRadar(Widget<w::Toggle>("settings/radar", at));
     settings->SetToggleSounds(Widget<w::Toggle>("settings/sound", at));
+    settings->SetToggleReplays(Widget<w::Toggle>("settings/replays", at));
     settings->SetSliderMusicVolume(Widget<w::Slider>("settings/music", at));
     settings->SetSliderSoundVolume(Widget<w::Slider>("settings/effects", at));
     graphics->SetSettingsMainMenu(settings);

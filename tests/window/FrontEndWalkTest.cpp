@@ -30,7 +30,7 @@ struct Screen {
 const std::vector<Screen> kToTheMatch = {
     {"01-touch-to-continue.png", {"frames 3"}},
     {"02-home.png", {"tap 640 360", "frames 3", "expect home/kickOff"}},
-    {"03-settings.png", {"press home/settings", "expect settings/halfLength/second"}},
+    {"03-settings.png", {"press home/settings", "expect settings/halfLength/second", "expect settings/switches/replays"}},
     {"04-settings-changed.png", {"press settings/halfLength/second", "press settings/difficulty/third"}},
     {"05-home-again.png", {"press utility/back", "expect home/kickOff"}},
     {"06-select-teams.png", {"press home/kickOff", "expect prepare/selectTeams/user/next"}},

@@ -5,6 +5,7 @@
 #include "fsm/IFSM.h"
 #include "game/GameManager.h"
 #include "game/frontend/FrontEnd.h"
+#include "game/replay/ReplayPreference.h"
 #include "ui/MenuTexts.h"
 #include "match/management/SoundManager.h"
 #include "ui/GraphicsManager.h"
@@ -58,6 +59,10 @@ void SettingsMainState::Initialize() {
         owner->DefaultSettings()->SoundSettings()->SetIsSoundOn(isOn);
         if (SoundManager* sound = SoundManager::Instance()) sound->SetIsSoundEnabled(isOn);
     });
+    menu.ToggleReplays()->onValueChanged.AddListener([owner](bool isOn) {
+        owner->OnButtonClicked();
+        ReplayPreference::Set(isOn);
+    });
     menu.SliderMusicVolume()->onValueChanged.AddListener([owner](float volume) {
         owner->DefaultSettings()->SoundSettings()->SetMusicVolume(volume);
         if (SoundManager* sound = SoundManager::Instance())
@@ -80,6 +85,7 @@ void SettingsMainState::Enter() {
     for (const auto& choice : kDifficulties)
         (menu.*choice.toggle)->SetIsOnWithoutNotify(match.MatchDifficulty() == choice.difficulty);
     menu.ToggleRadar()->SetIsOnWithoutNotify(match.IsRadarOn());
+    menu.ToggleReplays()->SetIsOnWithoutNotify(ReplayPreference::On());
     if (const SoundManager* sound = SoundManager::Instance()) {
         menu.SliderMusicVolume()->SetValueWithoutNotify(sound->MusicVolume());
         menu.SliderSoundVolume()->SetValueWithoutNotify(sound->SoundVolume());
