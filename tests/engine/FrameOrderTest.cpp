@@ -82,6 +82,35 @@ TEST_F(FrameOrder, EachFixedStepRunsFixedUpdateThenPhysics) {
                                     "physics", "a.Update", "animate", "a.LateUpdate", "render", "end"}));
 }
 
+// A held world: frames only sample input, draw and end, while no time passes for anything in it; let
+// go, it carries on exactly where it stood (the routine's wait and the fixed-step bank included).
+TEST_F(FrameOrder, AHeldWorldOnlySamplesInputDrawsAndEndsAndGoesOnWhereItStood) {
+    PhaseRecorder phases(journal);
+    GameObject::Create("object")->AddComponent<RoutineRecorder>(journal, "a");
+    Runtime::Step(kFrame);
+    Runtime::Step(0.01f); // a fixed step of 0.02 s taken, 0.0067 s banked
+    const double gameTime = Time::timeAsDouble;
+    const double realTime = Time::unscaledTimeAsDouble;
+    const int frame = Time::frameCount;
+    journal.Clear();
+
+    Runtime::SetWorldHeld(true);
+    Runtime::Step(kFrame);
+    Runtime::Step(0.05f);
+    EXPECT_EQ(journal.lines, (Lines{"input", "render", "end", "input", "render", "end"}));
+    EXPECT_EQ(Time::timeAsDouble, gameTime);
+    EXPECT_EQ(Time::deltaTime, 0.0f);
+    EXPECT_NEAR(Time::unscaledTimeAsDouble - realTime, kFrame + 0.05, 1e-6) << "real time still runs";
+    EXPECT_EQ(Time::frameCount, frame + 2);
+
+    Runtime::SetWorldHeld(false);
+    journal.Clear();
+    Runtime::Step(0.015f); // with what was banked before the hold: one fixed step now
+    EXPECT_EQ(journal.lines, (Lines{"input", "a.FixedUpdate", "physics", "a.Update", "a.routine", "animate",
+                                    "a.LateUpdate", "render", "end"}));
+    EXPECT_NEAR(Time::timeAsDouble - gameTime, 0.015, 1e-6);
+}
+
 // Registers a further system from its physics step and leaves the loop from its render phase.
 class RestlessSystem : public EngineSystem {
 public:

@@ -5,9 +5,13 @@
 
 #include "engine/input/Gamepad.h"
 #include "engine/input/KeyCode.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 #include "support/MenuHarness.h"
@@ -73,6 +77,35 @@ TEST_F(InputDispatchTest, AHiddenOrDisabledButtonTakesNoTap) {
     harness.Show("settings"); // home is hidden now
     harness.Tap(at);
     EXPECT_TRUE(pressed.empty());
+}
+
+// A canvas that hides the others has the screen to itself while it is up: the menus beneath are
+// neither drawn nor pressed, by tap or by keys, and come back when it goes.
+TEST_F(InputDispatchTest, ACanvasThatHidesTheOthersKeepsTheMenusBeneathFromBeingDrawnOrPressed) {
+    harness.Show("home");
+    WireHome();
+    const engine::Vec2 kickOff = harness.Find("home/kickOff")->Rect()->ScreenRect().Centre();
+    harness.PressKey(KeyCode::DownArrow); // the focus shows on a button of home
+    ASSERT_NE(harness.Ui().Focused(), nullptr);
+    engine::GameObject* cover = engine::GameObject::Create("Cover");
+    cover->AddComponent<engine::ui::Canvas>()->hidesOthers = true;
+    cover->AddComponent<engine::ui::RectTransform>();
+    engine::GameObject* mark = engine::GameObject::Create("Mark", &cover->transform());
+    mark->AddComponent<engine::ui::RectTransform>();
+    auto* text = mark->AddComponent<engine::ui::Text>();
+    harness.Step();
+
+    EXPECT_EQ(engine::ui::Layout::ShownWidgets(), (std::vector<engine::ui::Widget*>{text}));
+    harness.Tap(kickOff);
+    harness.PressKey(KeyCode::Return);
+    harness.PressKey(KeyCode::DownArrow);
+    harness.PressKey(KeyCode::Return);
+    EXPECT_TRUE(pressed.empty());
+
+    cover->SetActive(false);
+    harness.Step();
+    harness.Tap(kickOff);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"kickOff"}));
 }
 
 TEST_F(InputDispatchTest, KeysShowTheFocusThenMoveItAndReturnPressesIt) {

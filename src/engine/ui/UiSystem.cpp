@@ -98,7 +98,11 @@ void UiSystem::HandleNavigation() {
     if (Input::GetButtonDown(InputMapping::kUiLeft)) MoveFocus({-1, 0});
     if (Input::GetButtonDown(InputMapping::kUiRight)) MoveFocus({1, 0});
     if (Input::GetButtonDown(InputMapping::kUiSubmit))
-        if (Widget* focused = _focused.Get(); focused && focused->IsUsable()) focused->Press();
+        if (Widget* focused = _focused.Get(); focused && focused->IsUsable()) {
+            // Only while it is on screen: a canvas that hides the others may have come up over it.
+            Layout::CollectShownWidgets(_shown);
+            if (std::find(_shown.begin(), _shown.end(), focused) != _shown.end()) focused->Press();
+        }
     if (Input::GetButtonDown(InputMapping::kUiCancel)) {
         Layout::CollectShownWidgets(_shown);
         for (auto it = _shown.rbegin(); it != _shown.rend(); ++it)
