@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "common/ShotTypesEnum.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -25,13 +23,10 @@
 #include "game/replay/ReplayPreference.h"
 #include "game/sounds/GameSounds.h"
 #include "match/entities/Ball.h"
-#include "match/entities/Goal.h"
 #include "match/entities/Player.h"
-#include "match/entities/Shot.h"
 #include "match/entities/Team.h"
 #include "match/management/MatchManager.h"
 #include "scenes/GameSetup.h"
-#include "scenes/MatchSceneLayout.h"
 #include "support/HeadlessMatchDaySetUp.h"
 #include "support/MatchHarness.h"
 #include "ui/MenuFactory.h"
@@ -62,29 +57,6 @@ protected:
         replay.AfterFrame();
     }
 
-    // The home side's number 9 shoots from the penalty spot into the middle of the away goal, its
-    // keeper stood out of the way: a goal within a second.
-    static Player& ScriptAGoal(MatchHarness& match) {
-        Ball& ball = match.ball();
-        Player& shooter = match.player(0, "InFieldPlayer (9)");
-        const Goal* goal = shooter.OppGoal();
-        const engine::Vec3 mouth = goal ? goal->Position() : engine::Vec3{0, 0, 45};
-        const engine::Vec3 outwards = engine::Vector3::Normalized(engine::Vec3{0, 0, -mouth.z});
-        const engine::Vec3 spot = mouth + outwards * 11.0f;
-        match.player(1, "GoalKeeper").transform().SetPosition(mouth + engine::Vec3{9.0f, 0.0f, 0.0f} + outwards * 3.0f);
-        shooter.transform().SetPosition(spot + outwards * 0.4f);
-        ball.SetPosition({spot.x, MatchSceneLayout::BallRadius, spot.z});
-        if (ball.Rigidbody) {
-            ball.Rigidbody->SetVelocity(engine::Vector3::zero);
-            ball.Rigidbody->SetAngularVelocity(engine::Vector3::zero);
-        }
-        ball.CurrentOwner = &shooter;
-        ball.OwnerWithLastTouch = &shooter;
-        shooter.MakeShot(Shot(0.0f, 24.0f, ShotTypesEnum::Default, spot, mouth + engine::Vec3{0, 1.0f, 0}, nullptr));
-        ball.CurrentOwner = nullptr;
-        return shooter;
-    }
-
     static LiveFrame Observe(MatchHarness& match) {
         MatchSceneView view;
         view.Refresh();
@@ -113,7 +85,7 @@ TEST_F(GoalReplayMatch, TheReplayShowsWhatWasPlayedFrameForFrameThroughItsThreeC
     ASSERT_TRUE(harness.RunUntil([&] { return harness.BallInPlay(); }, 20.0f));
     for (int i = 0; i < 420; ++i) frame();
     const int homeGoalsBefore = harness.homeTeam().Goals;
-    const Player& shooter = ScriptAGoal(harness);
+    const Player& shooter = harness.ShootAGoalForTheHomeSide();
     for (int i = 0; i < 240 && !replay.Playing(); ++i) frame();
     ASSERT_TRUE(replay.Playing()) << "no replay a second after the goal";
     EXPECT_EQ(harness.homeTeam().Goals, homeGoalsBefore + 1);

@@ -23,7 +23,11 @@
 #include "match/ai/infield/ControlBallMainState.h"
 #include "match/ai/infield/GoToHomeMainState.h"
 #include "match/ai/infield/InFieldPlayerFSM.h"
+#include "common/ShotTypesEnum.h"
+#include "engine/physics/Rigidbody.h"
 #include "match/entities/Ball.h"
+#include "match/entities/Goal.h"
+#include "match/entities/Shot.h"
 #include "match/entities/Player.h"
 #include "match/entities/Team.h"
 #include "match/entities/TeamPlayer.h"
@@ -34,6 +38,7 @@
 #include "match/management/states/init/WaitForMatchOnInstruction.h"
 #include "scenes/FormationTemplates.h"
 #include "scenes/GameSetup.h"
+#include "scenes/MatchSceneLayout.h"
 #include "scenes/MatchSceneNames.h"
 
 namespace matchtest {
@@ -128,6 +133,27 @@ bool MatchHarness::RunUntil(const std::function<bool()>& done, float seconds) {
 bool MatchHarness::BallInPlay() const {
     const auto* on = manager().GetComponent<MatchManagerFSM>()->GetCurrentState<matchstates::MatchOnMainState>();
     return on && on->IsCurrentState<matchstates::ExhaustHalf>();
+}
+
+Player& MatchHarness::ShootAGoalForTheHomeSide() {
+    Ball& theBall = ball();
+    Player& shooter = player(0, "InFieldPlayer (9)");
+    const Goal* goal = shooter.OppGoal();
+    const engine::Vec3 mouth = goal ? goal->Position() : engine::Vec3{0, 0, 45};
+    const engine::Vec3 outwards = engine::Vector3::Normalized(engine::Vec3{0, 0, -mouth.z});
+    const engine::Vec3 spot = mouth + outwards * 11.0f;
+    player(1, "GoalKeeper").transform().SetPosition(mouth + engine::Vec3{9.0f, 0.0f, 0.0f} + outwards * 3.0f);
+    shooter.transform().SetPosition(spot + outwards * 0.4f);
+    theBall.SetPosition({spot.x, MatchSceneLayout::BallRadius, spot.z});
+    if (theBall.Rigidbody) {
+        theBall.Rigidbody->SetVelocity(engine::Vector3::zero);
+        theBall.Rigidbody->SetAngularVelocity(engine::Vector3::zero);
+    }
+    theBall.CurrentOwner = &shooter;
+    theBall.OwnerWithLastTouch = &shooter;
+    shooter.MakeShot(Shot(0.0f, 24.0f, ShotTypesEnum::Default, spot, mouth + engine::Vec3{0, 1.0f, 0}, nullptr));
+    theBall.CurrentOwner = nullptr;
+    return shooter;
 }
 
 void MatchHarness::LetGoOfTheBall() {

@@ -54,6 +54,9 @@ public:
     // The ball still and nobody's where it lies, as a ball that has just run loose: whoever was
     // dribbling it has lost it and goes home.
     void LetGoOfTheBall();
+    // A goal within a second: the home side's number 9 shoots from the penalty spot into the middle
+    // of the goal his side attacks, its keeper stood out of the way. Returns the shooter.
+    Player& ShootAGoalForTheHomeSide();
 
     // The match day's start, as the game flow does it: both match-day team records (teams of the team
     // table in their first two kits, their tactics, the template of their formation; the computer's

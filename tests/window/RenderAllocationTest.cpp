@@ -11,11 +11,14 @@
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/ui/ImGuiLayer.h"
 #include "game/render/MatchDrawer.h"
 #include "game/render/TouchControls.h"
+#include "game/replay/GoalReplay.h"
 #include "support/CountedAllocations.h"
 #include "support/MatchHarness.h"
+#include "ui/MenuFactory.h"
 
 
 namespace {
@@ -55,6 +58,86 @@ TEST(RenderAllocationTest, DrawingAFrameOfTheMatchAllocatesNothing) {
     }
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(renderer.lastFrameStats().instances, 500) << "the match was drawn";
+}
+
+// The match drawer's own work for a frame (what it submits to the renderer), counted apart from the
+// GL driver's: the software driver builds a shader the first time a kind of drawing is asked of it
+// and allocates for it through the same functions.
+class CountedDrawer final : public engine::SceneDrawer {
+public:
+    explicit CountedDrawer(engine::SceneDrawer& drawer) : _drawer(drawer) {}
+    void DrawScene(engine::Renderer& renderer) override {
+        CountedAllocations::Scope counted;
+        _drawer.DrawScene(renderer);
+        if (counting) allocations += counted.Count();
+    }
+    void DrawOverlay(const engine::Renderer& renderer) override {
+        CountedAllocations::Scope counted;
+        _drawer.DrawOverlay(renderer);
+        if (counting) allocations += counted.Count();
+    }
+    bool counting = false;
+    long allocations = 0;
+
+private:
+    engine::SceneDrawer& _drawer;
+};
+
+// The same for a goal's replay: its frames come from the ring, through its own cameras.
+TEST(RenderAllocationTest, DrawingAReplayFrameAllocatesNothing) {
+    if (!CountedAllocations::Available) GTEST_SKIP() << "not counted under the sanitizers";
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run (make test-window)";
+    matchtest::MatchHarness harness;
+    std::string error;
+    engine::WindowSettings settings;
+    settings.vsync = false;
+    auto window = engine::Window::Open(settings, error);
+    ASSERT_NE(window, nullptr) << error;
+    engine::Renderer renderer;
+    engine::ImGuiLayer overlay(*window);
+    engine::RenderSystem renderSystem(*window, renderer, &overlay);
+    MatchDrawer drawer(renderer);
+    CountedDrawer counted(drawer);
+    renderSystem.AddDrawer(&counted);
+    ui::LoadUiLooks();
+    GoalReplay replay;
+    drawer.SetReplay(&replay);
+    renderSystem.SetPaused(true); // the kick-off need not be drawn
+    ASSERT_TRUE(harness.StartMatch());
+    ASSERT_TRUE(harness.RunUntil([&] { return harness.BallInPlay(); }, 20.0f));
+    // Four seconds of play seen live, as a player sees the match before its first goal.
+    renderSystem.SetPaused(false);
+    for (int frame = 0; frame < 240; ++frame) {
+        harness.Step();
+        replay.AfterFrame();
+    }
+    renderSystem.SetPaused(true);
+    harness.ShootAGoalForTheHomeSide();
+    for (int frame = 0; frame < 240 && !replay.Playing(); ++frame) {
+        harness.Step();
+        replay.AfterFrame();
+    }
+    ASSERT_TRUE(replay.Playing());
+
+    int frames = 0;
+    // Every third frame of the replay, drawn here alone (the frame loop's own drawing stays off), so
+    // all three cameras are seen at a third of the cost.
+    counted.counting = true;
+    for (; replay.Playing(); ++frames) {
+        harness.Step(); // held: input sampled, nothing else
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) overlay.ProcessEvent(event);
+        if (frames % 3 == 0) {
+            renderSystem.SetPaused(false);
+            renderSystem.Render();
+            renderSystem.SetPaused(true);
+            window->SwapBuffers();
+        }
+        replay.AfterFrame();
+    }
+    EXPECT_EQ(counted.allocations, 0);
+    EXPECT_GT(frames, 300);
+    EXPECT_GT(renderer.lastFrameStats().instances, 300) << "the replay was drawn";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/render/GlProgram.h"
 #include "engine/render/MeshFactory.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace engine {
 
@@ -141,6 +142,11 @@ Renderer::Renderer() {
     SetFloatAttribute(kNormal, 3, sizeof(Vertex), offsetof(Vertex, normal));
     SetFloatAttribute(kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
     glBindVertexArray(0);
+    // Room for a few full trails from the start, so the first ball struck hard in a match (or in
+    // its replay) does not grow the lists mid-play.
+    constexpr std::size_t kRibbonsReserved = 4;
+    _ribbons.reserve(kRibbonsReserved);
+    _ribbonVertices.reserve(kRibbonsReserved * 2 * TrailRenderer::kCapacity);
 
     _builtInMeshes[static_cast<std::size_t>(BuiltInMesh::Box)] = CreateMesh(MeshFactory::Box());
     _builtInMeshes[static_cast<std::size_t>(BuiltInMesh::Sphere)] = CreateMesh(MeshFactory::Sphere(16, 10));
