@@ -17,27 +17,13 @@
 #include "match/entities/TeamPlayer.h"
 #include "match/management/MatchManager.h"
 #include "scenes/GameSetup.h"
+#include "SimulatedGame.h"
 
 namespace {
 
+using bench::TheGame;
+
 constexpr float kFrame = 1.0f / 60.0f;
-
-// The engine set up once for every benchmark, as `brennicup simulate` sets it up.
-struct Game {
-    ScratchPreferenceStore preferences;
-    Game() {
-        GameSounds::UseSilentClips(); // as simulate plays
-        GameSetupOptions setup;
-        setup.headless = true;
-        setup.bothSidesComputerControlled = true;
-        GameSetup::Run(setup);
-    }
-};
-
-Game& TheGame() {
-    static Game game;
-    return game;
-}
 
 int ActivePlayers(const MatchManager& manager) {
     int count = 0;

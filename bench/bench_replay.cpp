@@ -19,26 +19,13 @@
 #include "match/entities/Team.h"
 #include "match/management/MatchManager.h"
 #include "scenes/GameSetup.h"
+#include "SimulatedGame.h"
 
 namespace {
 
+using bench::TheGame;
+
 using Clock = std::chrono::steady_clock;
-
-struct Game {
-    ScratchPreferenceStore preferences;
-    Game() {
-        GameSounds::UseSilentClips();
-        GameSetupOptions setup;
-        setup.headless = true;
-        setup.bothSidesComputerControlled = true;
-        GameSetup::Run(setup);
-    }
-};
-
-Game& TheGame() {
-    static Game game;
-    return game;
-}
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 

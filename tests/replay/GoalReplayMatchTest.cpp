@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "game/matchday/HeadlessMatchDay.h"
 #include "game/render/MatchSceneView.h"
 #include "game/replay/GoalReplay.h"
@@ -136,6 +139,31 @@ TEST_F(GoalReplayMatch, TheReplayShowsWhatWasPlayedFrameForFrameThroughItsThreeC
     EXPECT_TRUE(harness.warnings().empty()) << harness.WarningText();
 }
 
+
+// A damaged layout for the replay's screen: one warning, no replay, and the match goes on as if
+// replays were off (nothing is left on screen over the menus either).
+TEST_F(GoalReplayMatch, AReplayScreenThatCannotBeBuiltLeavesTheMatchToGoOnWithoutReplays) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brennicup-replay-damaged-ui";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "replay.json") << "{\"id\": \"replay\", \"children\": [";
+    ASSERT_TRUE(harness.StartMatch()) << harness.WarningText();
+    GoalReplay replay(folder);
+    ASSERT_TRUE(harness.RunUntil([&] { return harness.BallInPlay(); }, 20.0f));
+    const int goals = harness.homeTeam().Goals;
+    harness.ShootAGoalForTheHomeSide();
+    for (int i = 0; i < 600; ++i) {
+        Frame(harness, replay);
+        ASSERT_FALSE(replay.Playing());
+    }
+    EXPECT_EQ(harness.homeTeam().Goals, goals + 1);
+    EXPECT_FALSE(engine::Runtime::WorldHeld());
+    EXPECT_TRUE(harness.BallInPlay()) << "kicked off again";
+    ASSERT_EQ(harness.warnings().size(), 1u) << harness.WarningText();
+    EXPECT_NE(harness.warnings()[0].find("goal replays are off"), std::string::npos) << harness.warnings()[0];
+    EXPECT_NE(harness.warnings()[0].find("replay.json"), std::string::npos) << harness.warnings()[0];
+    for (const engine::ui::Canvas* canvas : engine::ui::Canvas::All()) EXPECT_FALSE(canvas->hidesOthers);
+    std::filesystem::remove_all(folder);
+}
 
 // How a replay is ended, if at all.
 enum class Ending { NoReplays, Watched, Tap, Click, Return, PadA };

@@ -20,26 +20,44 @@
 #include "support/MatchHarness.h"
 #include "ui/MenuFactory.h"
 
-
 namespace {
+
+// The match scene, headless, drawn into a window of its own by the match drawer.
+struct DrawnMatch {
+    explicit DrawnMatch(const matchtest::MatchHarness::Options& options = {}) : harness(options) {
+        engine::WindowSettings settings;
+        settings.vsync = false;
+        window = engine::Window::Open(settings, error);
+        if (!window) return;
+        renderer = std::make_unique<engine::Renderer>();
+        overlay = std::make_unique<engine::ImGuiLayer>(*window);
+        renderSystem = std::make_unique<engine::RenderSystem>(*window, *renderer, overlay.get());
+        drawer = std::make_unique<MatchDrawer>(*renderer);
+    }
+    void HandleWindowEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) overlay->ProcessEvent(event);
+    }
+
+    matchtest::MatchHarness harness;
+    std::string error;
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<engine::ImGuiLayer> overlay;
+    std::unique_ptr<engine::RenderSystem> renderSystem;
+    std::unique_ptr<MatchDrawer> drawer;
+};
 
 TEST(RenderAllocationTest, DrawingAFrameOfTheMatchAllocatesNothing) {
     if (!CountedAllocations::Available) GTEST_SKIP() << "not counted under the sanitizers";
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run (make test-window)";
     matchtest::MatchHarness::Options options;
     options.bothSidesComputerControlled = false;
-    matchtest::MatchHarness harness(options);
-    std::string error;
-    engine::WindowSettings settings;
-    settings.vsync = false;
-    auto window = engine::Window::Open(settings, error);
-    ASSERT_NE(window, nullptr) << error;
-    engine::Renderer renderer;
-    engine::ImGuiLayer overlay(*window);
-    engine::RenderSystem renderSystem(*window, renderer, &overlay);
-    MatchDrawer drawer(renderer);
-    renderSystem.AddDrawer(&drawer);
-    drawer.SetTouchControls(TouchControls::Create(1280.0f, 720.0f));
+    DrawnMatch match(options);
+    ASSERT_NE(match.window, nullptr) << match.error;
+    auto& [harness, error, window, renderer, overlay, renderSystem, drawer] = match;
+    renderSystem->AddDrawer(drawer.get());
+    drawer->SetTouchControls(TouchControls::Create(1280.0f, 720.0f));
     ASSERT_TRUE(harness.StartMatch());
 
     // Past the broadcasts into open play; the ball's trail and the labels come and go.
@@ -47,17 +65,16 @@ TEST(RenderAllocationTest, DrawingAFrameOfTheMatchAllocatesNothing) {
     long allocations = 0;
     for (int frame = 0; frame < 120; ++frame) {
         harness.Step();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) overlay.ProcessEvent(event);
+        match.HandleWindowEvents();
         {
             CountedAllocations::Scope counted;
-            renderSystem.Render();
+            renderSystem->Render();
             allocations += counted.Count();
         }
         window->SwapBuffers();
     }
     EXPECT_EQ(allocations, 0);
-    EXPECT_GT(renderer.lastFrameStats().instances, 500) << "the match was drawn";
+    EXPECT_GT(renderer->lastFrameStats().instances, 500) << "the match was drawn";
 }
 
 // The match drawer's own work for a frame (what it submits to the renderer), counted apart from the
@@ -87,31 +104,24 @@ private:
 TEST(RenderAllocationTest, DrawingAReplayFrameAllocatesNothing) {
     if (!CountedAllocations::Available) GTEST_SKIP() << "not counted under the sanitizers";
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run (make test-window)";
-    matchtest::MatchHarness harness;
-    std::string error;
-    engine::WindowSettings settings;
-    settings.vsync = false;
-    auto window = engine::Window::Open(settings, error);
-    ASSERT_NE(window, nullptr) << error;
-    engine::Renderer renderer;
-    engine::ImGuiLayer overlay(*window);
-    engine::RenderSystem renderSystem(*window, renderer, &overlay);
-    MatchDrawer drawer(renderer);
-    CountedDrawer counted(drawer);
-    renderSystem.AddDrawer(&counted);
+    DrawnMatch match;
+    ASSERT_NE(match.window, nullptr) << match.error;
+    auto& [harness, error, window, renderer, overlay, renderSystem, drawer] = match;
+    CountedDrawer counted(*drawer);
+    renderSystem->AddDrawer(&counted);
     ui::LoadUiLooks();
     GoalReplay replay;
-    drawer.SetReplay(&replay);
-    renderSystem.SetPaused(true); // the kick-off need not be drawn
+    drawer->SetReplay(&replay);
+    renderSystem->SetPaused(true); // the kick-off need not be drawn
     ASSERT_TRUE(harness.StartMatch());
     ASSERT_TRUE(harness.RunUntil([&] { return harness.BallInPlay(); }, 20.0f));
     // Four seconds of play seen live, as a player sees the match before its first goal.
-    renderSystem.SetPaused(false);
+    renderSystem->SetPaused(false);
     for (int frame = 0; frame < 240; ++frame) {
         harness.Step();
         replay.AfterFrame();
     }
-    renderSystem.SetPaused(true);
+    renderSystem->SetPaused(true);
     harness.ShootAGoalForTheHomeSide();
     for (int frame = 0; frame < 240 && !replay.Playing(); ++frame) {
         harness.Step();
@@ -125,19 +135,18 @@ TEST(RenderAllocationTest, DrawingAReplayFrameAllocatesNothing) {
     counted.counting = true;
     for (; replay.Playing(); ++frames) {
         harness.Step(); // held: input sampled, nothing else
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) overlay.ProcessEvent(event);
+        match.HandleWindowEvents();
         if (frames % 3 == 0) {
-            renderSystem.SetPaused(false);
-            renderSystem.Render();
-            renderSystem.SetPaused(true);
+            renderSystem->SetPaused(false);
+            renderSystem->Render();
+            renderSystem->SetPaused(true);
             window->SwapBuffers();
         }
         replay.AfterFrame();
     }
     EXPECT_EQ(counted.allocations, 0);
     EXPECT_GT(frames, 300);
-    EXPECT_GT(renderer.lastFrameStats().instances, 300) << "the replay was drawn";
+    EXPECT_GT(renderer->lastFrameStats().instances, 300) << "the replay was drawn";
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "game/replay/GoalReplay.h"
 
+#include <exception>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputMapping.h"
@@ -13,7 +15,7 @@
 #include "match/entities/Goal.h"
 #include "match/management/MatchManager.h"
 
-GoalReplay::GoalReplay() = default;
+GoalReplay::GoalReplay(std::filesystem::path uiFolder) : _overlay(std::move(uiFolder)) {}
 
 GoalReplay::~GoalReplay() {
     if (Playing()) End();
@@ -32,7 +34,7 @@ void GoalReplay::Watch(MatchManager* manager) {
 }
 
 void GoalReplay::GoalScored(std::string) {
-    if (ReplayPreference::On()) _goalTime = engine::Time::timeAsDouble;
+    if (ReplayPreference::On() && !_unavailable) _goalTime = engine::Time::timeAsDouble;
 }
 
 bool GoalReplay::SkipPressed() {
@@ -76,6 +78,15 @@ void GoalReplay::Begin() {
     const double goalTime = *_goalTime;
     _goalTime.reset();
     if (_recorder.empty() || _recorder.At(0).matchTime > goalTime) return;
+    // Its screen is built from the ui's data the first time; should that fail, the match goes on
+    // without replays rather than end.
+    try {
+        _overlay.Root();
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("goal replays are off: ") + e.what());
+        _unavailable = true;
+        return;
+    }
     const std::size_t goalIndex = _recorder.IndexAt(goalTime);
 
     std::vector<ReplayStage::GoalLine> lines;

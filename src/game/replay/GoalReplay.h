@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "game/replay/ReplayRecorder.h"
 #include "game/replay/ReplaySounds.h"
 #include "game/replay/ReplayTimeline.h"
+#include "ui/MenuFactory.h"
 
 class MatchManager;
 
@@ -26,7 +28,8 @@ class GoalReplay {
 public:
     static constexpr double kLeadInSeconds = 1.0;
 
-    GoalReplay();
+    // The replay's screen is laid out by uiFolder's replay.json.
+    explicit GoalReplay(std::filesystem::path uiFolder = ui::DefaultUiFolder());
     ~GoalReplay();
     GoalReplay(const GoalReplay&) = delete;
     GoalReplay& operator=(const GoalReplay&) = delete;
@@ -72,5 +75,7 @@ private:
     ReplaySounds _sounds;
     std::optional<double> _goalTime;
     float _heldTimeScale = 1.0f;
+    // The replay's screen could not be built (its layout file is damaged): no replays this run.
+    bool _unavailable = false;
     int _replaysShown = 0;
 };

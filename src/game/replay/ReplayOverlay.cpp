@@ -5,7 +5,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/LayoutLoader.h"
-#include "ui/MenuFactory.h"
 
 ReplayOverlay::~ReplayOverlay() {
     if (engine::GameObject* root = _root.Get()) engine::Destroy(root);
@@ -13,16 +12,23 @@ ReplayOverlay::~ReplayOverlay() {
 
 void ReplayOverlay::Build() {
     engine::GameObject* root = engine::GameObject::Create("Replay");
+    // Hidden from the start: a canvas that hides the others must never show half built.
+    root->SetActive(false);
     engine::SceneManager::DontDestroyOnLoad(root);
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
     canvas->overlay = true;
     canvas->hidesOthers = true;
     root->AddComponent<engine::ui::RectTransform>();
-    ui::LayoutLoader loader(ui::DefaultUiFolder());
-    const ui::BuiltLayout layout = loader.Build("replay.json", &root->transform());
-    _cameraMarkers = {&layout.RequireObject("replay/camera/broadcast"), &layout.RequireObject("replay/camera/behindScorer"),
-                      &layout.RequireObject("replay/camera/besideGoal")};
-    root->SetActive(false);
+    try {
+        ui::LayoutLoader loader(_uiFolder);
+        const ui::BuiltLayout layout = loader.Build("replay.json", &root->transform());
+        _cameraMarkers = {&layout.RequireObject("replay/camera/broadcast"),
+                          &layout.RequireObject("replay/camera/behindScorer"),
+                          &layout.RequireObject("replay/camera/besideGoal")};
+    } catch (...) {
+        engine::Destroy(root);
+        throw;
+    }
     _root = root;
 }
 

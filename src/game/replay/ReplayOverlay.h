@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <filesystem>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "game/replay/ReplayTimeline.h"
@@ -15,7 +17,7 @@ class GameObject;
 // the window tests).
 class ReplayOverlay {
 public:
-    ReplayOverlay() = default;
+    explicit ReplayOverlay(std::filesystem::path uiFolder) : _uiFolder(std::move(uiFolder)) {}
     ~ReplayOverlay();
     ReplayOverlay(const ReplayOverlay&) = delete;
     ReplayOverlay& operator=(const ReplayOverlay&) = delete;
@@ -24,12 +26,13 @@ public:
     void Hide();
     bool shown() const;
     // The overlay's object (built on first use), kept across scene loads: a home for the replay's
-    // own sounds.
+    // own sounds. Throws DataFileError, naming file and key, when the layout cannot be built.
     engine::GameObject& Root();
 
 private:
     void Build();
 
+    std::filesystem::path _uiFolder;
     engine::Ref<engine::GameObject> _root;
     std::array<engine::Ref<engine::GameObject>, 3> _cameraMarkers;
 };
