@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -29,6 +30,7 @@
 #include "match/entities/Player.h"
 #include "match/entities/Team.h"
 #include "match/management/MatchManager.h"
+#include "match/management/SoundManager.h"
 #include "scenes/GameSetup.h"
 #include "support/HeadlessMatchDaySetUp.h"
 #include "support/MatchHarness.h"
@@ -89,8 +91,26 @@ TEST_F(GoalReplayMatch, TheReplayShowsWhatWasPlayedFrameForFrameThroughItsThreeC
     for (int i = 0; i < 420; ++i) frame();
     const int homeGoalsBefore = harness.homeTeam().Goals;
     const Player& shooter = harness.ShootAGoalForTheHomeSide();
-    for (int i = 0; i < 240 && !replay.Playing(); ++i) frame();
+    // The crowd and the goal's roar, as the match day plays them.
+    ASSERT_NE(SoundManager::Instance(), nullptr);
+    SoundManager::Instance()->PlayAudioClip(GameSounds::kMatchAmbience);
+    SoundManager::Instance()->PlayAudioClip(GameSounds::kGoal);
+    // The match's sounds playing as the frame before the replay ended.
+    auto playingSounds = [] {
+        std::set<int> ids;
+        if (const SoundManager* sounds = SoundManager::Instance())
+            for (const auto& [id, source] : sounds->audioSources)
+                if (source.Get() && source.Get()->isPlaying()) ids.insert(id);
+        return ids;
+    };
+    std::set<int> soundingBefore;
+    for (int i = 0; i < 240 && !replay.Playing(); ++i) {
+        soundingBefore = playingSounds();
+        frame();
+    }
     ASSERT_TRUE(replay.Playing()) << "no replay a second after the goal";
+    ASSERT_TRUE(soundingBefore.contains(GameSounds::kMatchAmbience) && soundingBefore.contains(GameSounds::kGoal));
+    EXPECT_EQ(playingSounds(), std::set<int>{GameSounds::kMatchAmbience}) << "only the crowd goes on";
     EXPECT_EQ(harness.homeTeam().Goals, homeGoalsBefore + 1);
     EXPECT_TRUE(engine::Runtime::WorldHeld());
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
@@ -107,7 +127,10 @@ TEST_F(GoalReplayMatch, TheReplayShowsWhatWasPlayedFrameForFrameThroughItsThreeC
     std::set<ReplayCamera> cameras;
     int framesShown = 0, framesCompared = 0;
     double lastShownTime = -1.0;
+    bool kickHeard = false;
     while (replay.Playing() && framesShown < 2000) {
+        if (const engine::GameObject* screen = engine::GameObject::Find("Replay"))
+            if (const auto* kick = screen->GetComponent<engine::AudioSource>()) kickHeard = kickHeard || kick->isPlaying();
         const GoalReplay::Shot& shot = *replay.Shown();
         ++framesShown;
         cameras.insert(shot.cameraKind);
@@ -129,6 +152,8 @@ TEST_F(GoalReplayMatch, TheReplayShowsWhatWasPlayedFrameForFrameThroughItsThreeC
         EXPECT_EQ(engine::Time::timeAsDouble, heldAt) << "the match stands still during the replay";
     }
     EXPECT_FALSE(replay.Playing());
+    EXPECT_TRUE(kickHeard) << "the shot is heard again";
+    EXPECT_EQ(playingSounds(), soundingBefore) << "the match's sounds play on";
     EXPECT_EQ(cameras, (std::set<ReplayCamera>{ReplayCamera::Broadcast, ReplayCamera::BehindScorer, ReplayCamera::BesideGoal}));
     // Normal speed, then half speed, on the screen's clock.
     EXPECT_NEAR(framesShown * matchtest::kFrame, duration, 2.0 * matchtest::kFrame);
