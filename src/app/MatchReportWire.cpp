@@ -3,20 +3,32 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace app {
 namespace {
 
+// Each of the two ends offers the same operations on a field, and answers whether it went well, so
+// one list of the report's fields (Fields below) serves both and a short reading stops at once.
 class Writer {
 public:
     template <typename T>
-    void Plain(const T& value) {
+    bool Plain(const T& value) {
         static_assert(std::is_trivially_copyable_v<T>);
         bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+        return true;
     }
-    void Text(const std::string& text) {
+    bool Text(const std::string& text) {
         Plain(static_cast<std::uint64_t>(text.size()));
         bytes += text;
+        return true;
+    }
+    // The items' count, then each item's fields.
+    template <typename Item, typename ItemFields>
+    bool List(const std::vector<Item>& items, std::size_t, ItemFields&& fields) {
+        Plain(static_cast<std::uint64_t>(items.size()));
+        for (const Item& item : items) fields(item);
+        return true;
     }
     std::string bytes;
 };
@@ -39,8 +51,15 @@ public:
         _rest.remove_prefix(static_cast<std::size_t>(size));
         return true;
     }
-    bool Count(std::uint64_t& count, std::size_t smallestItem) {
-        return Plain(count) && count <= _rest.size() / smallestItem;
+    // A count no larger than the bytes left could hold (items of at least `smallestItem` bytes), so
+    // damaged bytes cannot ask for a huge list.
+    template <typename Item, typename ItemFields>
+    bool List(std::vector<Item>& items, std::size_t smallestItem, ItemFields&& fields) {
+        std::uint64_t count = 0;
+        if (!Plain(count) || count > _rest.size() / smallestItem) return false;
+        for (std::uint64_t i = 0; i < count; ++i)
+            if (!fields(items.emplace_back())) return false;
+        return true;
     }
     bool AtEnd() const { return _rest.empty(); }
 
@@ -48,65 +67,35 @@ private:
     std::string_view _rest;
 };
 
+// The report's fields in their order on the wire.
+template <typename Wire, typename Report>
+bool Fields(Wire& wire, Report& r) {
+    const auto event = [&wire](auto& e) {
+        return wire.Plain(e.kind) && wire.Plain(e.half) && wire.Plain(e.extraTime) && wire.Plain(e.minutes) &&
+               wire.Plain(e.seconds) && wire.Text(e.team) && wire.Text(e.text) && wire.Text(e.note);
+    };
+    const auto warning = [&wire](auto& w) { return wire.Text(w.message) && wire.Plain(w.count); };
+    return wire.Plain(r.seed) && wire.Plain(r.choices) && wire.Text(r.awayName) && wire.Text(r.awayShortName) &&
+           wire.Text(r.homeName) && wire.Text(r.homeShortName) && wire.Plain(r.awayGoals) && wire.Plain(r.homeGoals) &&
+           wire.List(r.events, sizeof(int), event) && wire.Plain(r.end) && wire.Text(r.result) &&
+           wire.Plain(r.frames) && wire.Plain(r.simulatedSeconds) && wire.Plain(r.inPlaySeconds) &&
+           wire.Plain(r.outOfPlaySeconds) && wire.Plain(r.statistics) && wire.Plain(r.play) &&
+           wire.List(r.warnings, sizeof(std::uint64_t), warning);
+}
+
 } // namespace
 
-std::string EncodeMatchReport(const MatchDayReport& r) {
-    Writer w;
-    w.Plain(r.seed);
-    w.Plain(r.choices);
-    w.Text(r.awayName);
-    w.Text(r.awayShortName);
-    w.Text(r.homeName);
-    w.Text(r.homeShortName);
-    w.Plain(r.awayGoals);
-    w.Plain(r.homeGoals);
-    w.Plain(static_cast<std::uint64_t>(r.events.size()));
-    for (const MatchDayEvent& e : r.events) {
-        w.Plain(e.kind);
-        w.Plain(e.half);
-        w.Plain(e.extraTime);
-        w.Plain(e.minutes);
-        w.Plain(e.seconds);
-        w.Text(e.team);
-        w.Text(e.text);
-        w.Text(e.note);
-    }
-    w.Plain(r.end);
-    w.Text(r.result);
-    w.Plain(r.frames);
-    w.Plain(r.simulatedSeconds);
-    w.Plain(r.inPlaySeconds);
-    w.Plain(r.outOfPlaySeconds);
-    w.Plain(r.statistics);
-    w.Plain(r.play);
-    w.Plain(static_cast<std::uint64_t>(r.warnings.size()));
-    for (const MatchDayWarning& warning : r.warnings) {
-        w.Text(warning.message);
-        w.Plain(warning.count);
-    }
-    return std::move(w.bytes);
+std::string EncodeMatchReport(const MatchDayReport& report) {
+    Writer out;
+    Fields(out, report);
+    return std::move(out.bytes);
 }
 
 std::optional<MatchDayReport> DecodeMatchReport(std::string_view bytes) {
     Reader in(bytes);
-    MatchDayReport r;
-    std::uint64_t count = 0;
-    bool ok = in.Plain(r.seed) && in.Plain(r.choices) && in.Text(r.awayName) && in.Text(r.awayShortName) &&
-              in.Text(r.homeName) && in.Text(r.homeShortName) && in.Plain(r.awayGoals) && in.Plain(r.homeGoals) &&
-              in.Count(count, sizeof(int));
-    for (std::uint64_t i = 0; ok && i < count; ++i) {
-        MatchDayEvent& e = r.events.emplace_back();
-        ok = in.Plain(e.kind) && in.Plain(e.half) && in.Plain(e.extraTime) && in.Plain(e.minutes) &&
-             in.Plain(e.seconds) && in.Text(e.team) && in.Text(e.text) && in.Text(e.note);
-    }
-    ok = ok && in.Plain(r.end) && in.Text(r.result) && in.Plain(r.frames) && in.Plain(r.simulatedSeconds) &&
-         in.Plain(r.inPlaySeconds) && in.Plain(r.outOfPlaySeconds) && in.Plain(r.statistics) && in.Plain(r.play) && in.Count(count, sizeof(std::uint64_t));
-    for (std::uint64_t i = 0; ok && i < count; ++i) {
-        MatchDayWarning& warning = r.warnings.emplace_back();
-        ok = in.Text(warning.message) && in.Plain(warning.count);
-    }
-    if (!ok || !in.AtEnd()) return std::nullopt;
-    return r;
+    MatchDayReport report;
+    if (!Fields(in, report) || !in.AtEnd()) return std::nullopt;
+    return report;
 }
 
 } // namespace app
