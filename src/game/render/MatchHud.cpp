@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/ImGuiLayer.h"
+#include "engine/ui/Layout.h"
 #include "game/data/InGameKitDto.h"
 #include "game/data/InGameTeamDto.h"
 #include "game/render/InfoWidgets.h"
@@ -100,9 +101,7 @@ engine::Vec2 MatchHud::RadarPoint(const engine::Vec3& world) {
             std::clamp((world.x + L::HalfWidth) / (2.0f * L::HalfWidth), 0.0f, 1.0f)};
 }
 
-float MatchHud::RadarScale(engine::Vec2 display) {
-    return std::max(std::min(display.x, display.y), 1.0f) / S::RadarReferenceHeight;
-}
+float MatchHud::RadarScale(engine::Vec2 display) { return engine::ui::Layout::Scale(display.x, display.y); }
 
 MatchHud::RadarArea MatchHud::RadarAreaFor(engine::Vec2 display, float scorePanelRight) {
     const float scale = RadarScale(display);
