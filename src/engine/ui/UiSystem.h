@@ -10,7 +10,7 @@ namespace engine::ui {
 
 // Feeds the player's input to the widgets once per frame, after the input system has sampled the
 // devices and before any component's Update (register it after the input system). It lays out every
-// canvas for the screen size, then:
+// canvas for the screen size (again after a press, so what the press built has its place), then:
 //  - pointer (mouse button 0; a finger acts as the mouse): pressed and released over the same usable
 //    widget is a click (Widget::Press); a slider follows the pointer while it is held on it;
 //  - the menu buttons of the input mapping: the direction buttons move the focus to the nearest
@@ -39,9 +39,10 @@ public:
     static UiSystem* Current();
 
 private:
-    void HandlePointer();
-    void HandleNavigation();
-    void MoveFocus(Vec2 direction);
+    // Each says whether it pressed a widget, moved a slider or moved the focus this frame.
+    bool HandlePointer();
+    bool HandleNavigation();
+    bool MoveFocus(Vec2 direction);
 
     Vec2 _screen{1280, 720};
     std::vector<Widget*> _shown; // this frame's shown widgets, kept so a frame allocates nothing
