@@ -5,6 +5,7 @@
 
 #include "engine/input/Gamepad.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -199,6 +200,27 @@ TEST_F(InputDispatchTest, WhatAPressBuildsIsLaidOutBeforeItFirstRunsWhetherTappe
         EXPECT_FLOAT_EQ(probe->seen.width, 1280.0f);
         EXPECT_FLOAT_EQ(probe->seen.height, 100.0f);
     }
+}
+
+TEST(InputDispatchScreenTest, WhenTheWindowChangesSizeTheMenusAreLaidOutAndTappedForTheNewOne) {
+    engine::ui::Rect portraitKickOff;
+    {
+        menutest::MenuHarness portrait(720, 1280);
+        portrait.Show("home");
+        portraitKickOff = portrait.Find("home/kickOff")->Rect()->ScreenRect();
+    }
+    menutest::MenuHarness harness(1280, 720);
+    harness.Show("home");
+    int kickOffs = 0;
+    harness.Graphics().HomeMainMenu()->BtnKickOff()->onClick.AddListener([&] { ++kickOffs; });
+    engine::Screen::SetSize(720, 1280); // as the window does when it is turned
+    harness.Step();
+    const engine::ui::Rect kickOff = harness.Find("home/kickOff")->Rect()->ScreenRect();
+    EXPECT_FLOAT_EQ(kickOff.x, portraitKickOff.x);
+    EXPECT_FLOAT_EQ(kickOff.y, portraitKickOff.y);
+    EXPECT_FLOAT_EQ(kickOff.width, portraitKickOff.width);
+    harness.Press("home/kickOff");
+    EXPECT_EQ(kickOffs, 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -54,15 +55,18 @@ UiSystem::~UiSystem() {
 
 UiSystem* UiSystem::Current() { return CurrentSystem(); }
 
-void UiSystem::SetScreenSize(float width, float height) { _screen = {std::max(width, 1.0f), std::max(height, 1.0f)}; }
+void UiSystem::SetScreenSize(float width, float height) {
+    Screen::SetSize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
+}
 
 void UiSystem::SampleInput() {
-    Layout::ApplyToCanvases(_screen.x, _screen.y);
+    const Vec2 screen = ScreenSize();
+    Layout::ApplyToCanvases(screen.x, screen.y);
     const bool pointerActed = HandlePointer();
     const bool navigationActed = HandleNavigation();
     // Again after a press, a slider's move or a focus change, so whatever it built or showed has its
     // place before anything reads it; a frame without one keeps the layout it has.
-    if (pointerActed || navigationActed) Layout::ApplyToCanvases(_screen.x, _screen.y);
+    if (pointerActed || navigationActed) Layout::ApplyToCanvases(screen.x, screen.y);
 }
 
 Widget* UiSystem::WidgetAt(Vec2 point) {
@@ -75,7 +79,7 @@ Widget* UiSystem::WidgetAt(Vec2 point) {
 bool UiSystem::HandlePointer() {
     const Vec3 mouse = Input::mousePosition();
     // The input system counts from the bottom-left corner; the ui from the top-left.
-    const Vec2 point{mouse.x, _screen.y - mouse.y};
+    const Vec2 point{mouse.x, ScreenSize().y - mouse.y};
     if (Input::GetMouseButtonDown(0)) _pressed = WidgetAt(point);
     Widget* pressed = _pressed.Get();
     if (!pressed) return false;

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Math.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -22,9 +23,10 @@ public:
     UiSystem();
     ~UiSystem() override; // leaves the frame loop
 
-    // The screen in pixels (the window's drawable size; 1280x720 until told).
+    // The screen in pixels: engine::Screen's size, which the window keeps up to date (1280x720 until
+    // told). SetScreenSize sets it there, in whole pixels, for runs without a window.
     void SetScreenSize(float width, float height);
-    Vec2 ScreenSize() const { return _screen; }
+    Vec2 ScreenSize() const { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
     void SampleInput() override;
 
@@ -44,7 +46,6 @@ private:
     bool HandleNavigation();
     bool MoveFocus(Vec2 direction);
 
-    Vec2 _screen{1280, 720};
     std::vector<Widget*> _shown; // this frame's shown widgets, kept so a frame allocates nothing
     Ref<Widget> _pressed;
     Ref<Widget> _focused;
