@@ -192,7 +192,6 @@ int GameWindowSession::Start(std::string& sceneName) {
     _uiPainter = std::make_unique<engine::ui::UiPainter>();
     _renderSystem->AddDrawer(_uiPainter.get());
     engine::Screen::SetSize(_window->width(), _window->height());
-    GameSetup::Ui().SetScreenSize(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
 
     _input = std::make_unique<engine::SdlInputSource>(_window->width(), _window->height());
     _input->OpenConnectedControllers();
@@ -225,7 +224,6 @@ void GameWindowSession::PumpEvents() {
         if (_window->HandleEvent(event)) {
             _input->SetScreenSize(_window->width(), _window->height());
             engine::Screen::SetSize(_window->width(), _window->height());
-            GameSetup::Ui().SetScreenSize(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
             if (_controls)
                 _controls->Layout(static_cast<float>(_window->width()), static_cast<float>(_window->height()));
         }

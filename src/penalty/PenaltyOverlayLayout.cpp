@@ -1,11 +1,10 @@
 #include "penalty/PenaltyOverlayLayout.h"
 
-#include <algorithm>
+#include "engine/ui/Layout.h"
 
 namespace {
 
-// Sizes on a 720-pixel screen.
-constexpr float kReference = 720.0f;
+// Sizes in layout points (the shorter side of the screen is engine::ui::Layout::kReferenceShortSide of them).
 constexpr float kMargin = PenaltyOverlayLayout::FlagMargin;
 constexpr float kScoreWidth = 120.0f, kScoreHeight = 64.0f;
 constexpr float kMarkerHeight = 10.0f;
@@ -18,7 +17,7 @@ constexpr float kButtonWidth = 180.0f, kButtonHeight = 64.0f, kButtonGap = 40.0f
 
 PenaltyOverlayLayout PenaltyOverlayLayout::ForScreen(float width, float height) {
     PenaltyOverlayLayout l;
-    const float s = std::max(std::min(width, height), 1.0f) / kReference;
+    const float s = engine::ui::Layout::Scale(width, height);
     l.scale = s;
     const float m = kMargin * s;
     l.userScore = {m, m, kScoreWidth * s, kScoreHeight * s};

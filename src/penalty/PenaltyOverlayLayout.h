@@ -3,7 +3,7 @@
 
 // Where the shoot-out's overlay pieces sit on a screen of a given size: a pure function, so the
 // drawing and the buttons' hit tests agree and tests need no window. Rectangles are in pixels from
-// the top-left corner. Sizes scale with the shorter side of the screen against a 720-pixel screen.
+// the top-left corner. Sizes are layout points, scaled by the ui's rule (engine::ui::Layout::Scale).
 struct PenaltyOverlayLayout {
     struct Rect {
         float x = 0, y = 0, w = 0, h = 0;
@@ -13,7 +13,7 @@ struct PenaltyOverlayLayout {
         engine::Vec2 Centre() const { return {x + w * 0.5f, y + h * 0.5f}; }
     };
 
-    // The flag board in the bottom-left corner, in points of a 720-pixel screen (the ui's units too,
+    // The flag board in the bottom-left corner, in layout points (the ui's units,
     // so the flag's picture, a ui image, lies on the board).
     static constexpr float FlagMargin = 18.0f, FlagWidth = 150.0f, FlagHeight = 100.0f;
 

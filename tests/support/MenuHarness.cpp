@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +20,9 @@
 namespace menutest {
 
 MenuHarness::MenuHarness(float screenWidth, float screenHeight, const std::filesystem::path& uiFolder)
-    : _data(LoadDataFolder()) {
+    : _data(LoadDataFolder()),
+      _screenWidthBefore(engine::Screen::width()),
+      _screenHeightBefore(engine::Screen::height()) {
     engine::Runtime::Reset();
     _input = std::make_unique<engine::InputSystem>();
     engine::Runtime::AddSystem(_input.get());
@@ -33,6 +36,8 @@ MenuHarness::MenuHarness(float screenWidth, float screenHeight, const std::files
 }
 
 MenuHarness::~MenuHarness() {
+    // The screen size is the engine's own, shared by every run in this process: leave it as found.
+    engine::Screen::SetSize(_screenWidthBefore, _screenHeightBefore);
     engine::Runtime::Reset();
     _input->RemoveSource(&_source);
     _ui.reset();

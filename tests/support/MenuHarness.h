@@ -64,6 +64,7 @@ private:
     std::unique_ptr<engine::ui::UiSystem> _ui;
     engine::ScriptedInputSource _source;
     GraphicsManager* _graphics = nullptr;
+    int _screenWidthBefore = 0, _screenHeightBefore = 0;
 };
 
 } // namespace menutest

@@ -5,6 +5,7 @@
 
 #include "engine/input/Gamepad.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +26,13 @@
 namespace {
 
 using engine::KeyCode;
+
+// Notes the screen rectangle its object has when it first runs, the frame it was built.
+class FirstRectProbe : public engine::Component {
+public:
+    engine::ui::Rect seen{-1, -1, -1, -1};
+    void Start() override { seen = gameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect(); }
+};
 
 class InputDispatchTest : public ::testing::Test {
 protected:
@@ -189,6 +197,61 @@ TEST_F(InputDispatchTest, DraggingAlongASliderSetsItsValueAndArrowKeysStepIt) {
     harness.Ui().SetFocus(&music);
     harness.PressKey(KeyCode::LeftArrow);
     EXPECT_NEAR(music.value(), 0.9f, 1e-4);
+}
+
+TEST_F(InputDispatchTest, WhatAPressBuildsIsLaidOutBeforeItFirstRunsWhetherTappedOrSubmitted) {
+    // A strip across the top of the screen, 100 points high, built by a button's click.
+    auto* canvas = engine::GameObject::Create("ProbeCanvas");
+    canvas->AddComponent<engine::ui::Canvas>()->overlay = true; // above the menus, so the tap reaches it
+    auto* buttonObject = engine::GameObject::Create("Build", &canvas->transform());
+    auto* buttonRect = buttonObject->AddComponent<engine::ui::RectTransform>();
+    buttonRect->anchorMin = buttonRect->anchorMax = {0.5f, 0.5f};
+    buttonRect->offsetMin = {-100, -40};
+    buttonRect->offsetMax = {100, 40};
+    auto* button = buttonObject->AddComponent<engine::ui::Button>();
+    button->focusable = true;
+    std::vector<FirstRectProbe*> probes;
+    button->onClick.AddListener([&] {
+        auto* strip = engine::GameObject::Create("Strip", &canvas->transform());
+        auto* rect = strip->AddComponent<engine::ui::RectTransform>();
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 0};
+        rect->offsetMax = {0, 100};
+        probes.push_back(strip->AddComponent<FirstRectProbe>());
+    });
+    harness.Step();
+
+    harness.Tap(buttonRect->ScreenRect().Centre());
+    harness.Ui().SetFocus(button);
+    harness.PressKey(KeyCode::Return);
+    ASSERT_EQ(probes.size(), 2u);
+    for (const FirstRectProbe* probe : probes) {
+        EXPECT_FLOAT_EQ(probe->seen.x, 0.0f);
+        EXPECT_FLOAT_EQ(probe->seen.y, 0.0f);
+        EXPECT_FLOAT_EQ(probe->seen.width, 1280.0f);
+        EXPECT_FLOAT_EQ(probe->seen.height, 100.0f);
+    }
+}
+
+TEST(InputDispatchScreenTest, WhenTheWindowChangesSizeTheMenusAreLaidOutAndTappedForTheNewOne) {
+    engine::ui::Rect portraitKickOff;
+    {
+        menutest::MenuHarness portrait(720, 1280);
+        portrait.Show("home");
+        portraitKickOff = portrait.Find("home/kickOff")->Rect()->ScreenRect();
+    }
+    menutest::MenuHarness harness(1280, 720);
+    harness.Show("home");
+    int kickOffs = 0;
+    harness.Graphics().HomeMainMenu()->BtnKickOff()->onClick.AddListener([&] { ++kickOffs; });
+    engine::Screen::SetSize(720, 1280); // as the window does when it is turned
+    harness.Step();
+    const engine::ui::Rect kickOff = harness.Find("home/kickOff")->Rect()->ScreenRect();
+    EXPECT_FLOAT_EQ(kickOff.x, portraitKickOff.x);
+    EXPECT_FLOAT_EQ(kickOff.y, portraitKickOff.y);
+    EXPECT_FLOAT_EQ(kickOff.width, portraitKickOff.width);
+    harness.Press("home/kickOff");
+    EXPECT_EQ(kickOffs, 1);
 }
 
 } // namespace

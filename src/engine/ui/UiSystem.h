@@ -4,13 +4,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Math.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
 
 // Feeds the player's input to the widgets once per frame, after the input system has sampled the
 // devices and before any component's Update (register it after the input system). It lays out every
-// canvas for the screen size, then:
+// canvas for the screen size (again after a press, so what the press built has its place), then:
 //  - pointer (mouse button 0; a finger acts as the mouse): pressed and released over the same usable
 //    widget is a click (Widget::Press); a slider follows the pointer while it is held on it;
 //  - the menu buttons of the input mapping: the direction buttons move the focus to the nearest
@@ -22,9 +23,10 @@ public:
     UiSystem();
     ~UiSystem() override; // leaves the frame loop
 
-    // The screen in pixels (the window's drawable size; 1280x720 until told).
+    // The screen in pixels: engine::Screen's size, which the window keeps up to date (1280x720 until
+    // told). SetScreenSize sets it there, in whole pixels, for runs without a window.
     void SetScreenSize(float width, float height);
-    Vec2 ScreenSize() const { return _screen; }
+    Vec2 ScreenSize() const { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
     void SampleInput() override;
 
@@ -39,11 +41,11 @@ public:
     static UiSystem* Current();
 
 private:
-    void HandlePointer();
-    void HandleNavigation();
-    void MoveFocus(Vec2 direction);
+    // Each says whether it pressed a widget, moved a slider or moved the focus this frame.
+    bool HandlePointer();
+    bool HandleNavigation();
+    bool MoveFocus(Vec2 direction);
 
-    Vec2 _screen{1280, 720};
     std::vector<Widget*> _shown; // this frame's shown widgets, kept so a frame allocates nothing
     Ref<Widget> _pressed;
     Ref<Widget> _focused;

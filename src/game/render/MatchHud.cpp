@@ -1,7 +1,6 @@
 #include "game/render/MatchHud.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include <imgui.h>
@@ -12,8 +11,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/ImGuiLayer.h"
+#include "engine/ui/Layout.h"
 #include "game/data/InGameKitDto.h"
 #include "game/data/InGameTeamDto.h"
+#include "game/render/HudText.h"
 #include "game/render/InfoWidgets.h"
 #include "game/render/KitPalette.h"
 #include "game/render/MatchHudStyle.h"
@@ -32,32 +33,16 @@
 
 namespace L = MatchSceneLayout;
 namespace S = MatchHudStyle;
-using engine::ImGuiLayer;
 using FontSize = engine::ImGuiLayer::FontSize;
+
+using HudText::CentredText;
+using HudText::Rgba;
+using HudText::Text;
+using HudText::TextSize;
 
 namespace {
 
-ImU32 Rgba(const engine::Color& c, float alpha = 1.0f) {
-    auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return IM_COL32(byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha));
-}
-
-ImVec2 TextSize(FontSize size, const char* text) {
-    ImFont* font = ImGuiLayer::Font(size);
-    return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0.0f, text);
-}
-
-void Text(ImDrawList* dl, FontSize size, ImVec2 at, ImU32 colour, const char* text, bool shadow = false) {
-    ImFont* font = ImGuiLayer::Font(size);
-    if (shadow)
-        dl->AddText(font, font->FontSize, {at.x + S::TextShadowOffset, at.y + S::TextShadowOffset}, S::TextShadow, text);
-    dl->AddText(font, font->FontSize, at, colour, text);
-}
-
-void CentredText(ImDrawList* dl, FontSize size, ImVec2 centre, ImU32 colour, const char* text, bool shadow = false) {
-    const ImVec2 s = TextSize(size, text);
-    Text(dl, size, {centre.x - s.x * 0.5f, centre.y - s.y * 0.5f}, colour, text, shadow);
-}
+constexpr HudText::Shadow kTextShadow{S::TextShadow, S::TextShadowOffset};
 
 engine::Color ShirtOf(const Team* team) {
     if (!team || !team->TeamData() || !team->TeamData()->Kit())
@@ -100,9 +85,7 @@ engine::Vec2 MatchHud::RadarPoint(const engine::Vec3& world) {
             std::clamp((world.x + L::HalfWidth) / (2.0f * L::HalfWidth), 0.0f, 1.0f)};
 }
 
-float MatchHud::RadarScale(engine::Vec2 display) {
-    return std::max(std::min(display.x, display.y), 1.0f) / S::RadarReferenceHeight;
-}
+float MatchHud::RadarScale(engine::Vec2 display) { return engine::ui::Layout::Scale(display.x, display.y); }
 
 MatchHud::RadarArea MatchHud::RadarAreaFor(engine::Vec2 display, float scorePanelRight) {
     const float scale = RadarScale(display);
@@ -320,7 +303,7 @@ void MatchHud::DrawLabels(const engine::Renderer& renderer, const MatchSceneView
         }
         const PlayerInfoWidget* name = player->PlayerNameInfoWidget();
         if (InfoWidgets::IsShown(name) && !name->Text().empty() && project(name, at))
-            CentredText(dl, FontSize::Small, at, S::White, name->Text().c_str(), true);
+            CentredText(dl, FontSize::Small, at, S::White, name->Text().c_str(), kTextShadow);
     }
 }
 
@@ -359,7 +342,7 @@ void MatchHud::DrawControls(const TouchControls& controls) const {
         dl->AddCircle(centre, face.circle.radius,
                       IM_COL32(255, 255, 255, held ? S::ButtonRimAlphaHeld : S::ButtonRimAlphaIdle), 36,
                       held ? S::ButtonRimHeld : S::ButtonRimIdle);
-        CentredText(dl, FontSize::Small, centre, S::ButtonLabel, face.label, true);
+        CentredText(dl, FontSize::Small, centre, S::ButtonLabel, face.label, kTextShadow);
     }
 }
 

@@ -64,7 +64,7 @@ public:
         engine::Vec2 bottomRight;
     };
     static RadarArea RadarAreaFor(engine::Vec2 display, float scorePanelRight);
-    // The radar's size factor: 1 on a screen 720 points high (or wide, if narrower).
+    // The radar's size factor: the ui's layout scale, so the radar grows with the screen as the menus do.
     static float RadarScale(engine::Vec2 display);
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
 #include <imgui.h>
 
-// The in-play display's colours and sizes in one place. Sizes are overlay points; the radar's are for
-// a 720-point-high screen and scale with it.
+// The in-play display's colours and sizes in one place. Sizes are overlay points; the radar's are
+// layout points, scaled with the screen by the ui's layout rule.
 namespace MatchHudStyle {
 
 // --- shared ---
@@ -39,7 +39,6 @@ inline constexpr ImU32 BroadcastPlate = IM_COL32(14, 28, 74, 215);
 inline constexpr ImU32 BroadcastUnderlineColour = IM_COL32(250, 200, 40, 255);
 
 // --- radar: beside the score panel at the top, clear of the near touch line ---
-inline constexpr float RadarReferenceHeight = 720.0f;
 inline constexpr float RadarWidth = 210.0f;
 inline constexpr float RadarHeight = 140.0f;
 // From the score panel's right end.

@@ -1,7 +1,6 @@
 #include "game/render/PenaltyHud.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ImGuiLayer.h"
 #include "engine/ui/Sprites.h"
+#include "game/render/HudText.h"
 #include "game/render/KitPalette.h"
 #include "game/render/MatchTextures.h"
 #include "penalty/GameManager.h"
@@ -19,6 +19,8 @@
 #include "penalty/ResultButtons.h"
 
 using FontSize = engine::ImGuiLayer::FontSize;
+using HudText::CentredText;
+using HudText::Rgba;
 using Rect = PenaltyOverlayLayout::Rect;
 
 namespace {
@@ -36,6 +38,8 @@ constexpr ImU32 kLoss = IM_COL32(160, 40, 40, 230);
 constexpr ImU32 kButton = IM_COL32(245, 245, 245, 235);
 constexpr ImU32 kButtonText = IM_COL32(20, 28, 44, 255);
 constexpr ImU32 kFocus = IM_COL32(255, 214, 40, 255);
+// Every text has a shadow, so it reads over the crowd and the grass.
+constexpr HudText::Shadow kTextShadow{IM_COL32(0, 0, 0, 150), 1.5f};
 constexpr float kRounding = 8.0f;
 constexpr float kStripe = 6.0f;
 // The texts on screen.
@@ -57,21 +61,9 @@ constexpr ImU32 kConfettiColours[] = {IM_COL32(255, 214, 40, 255), IM_COL32(40, 
                                       IM_COL32(230, 50, 60, 255), IM_COL32(60, 200, 90, 255),
                                       IM_COL32(250, 250, 250, 255)};
 
-ImU32 Rgba(const engine::Color& c) {
-    auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return IM_COL32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-}
-
 // Overlay points from the layout's pixels (the same on screens whose framebuffer is not scaled).
 ImVec2 Min(const Rect& r, float k) { return {r.x / k, r.y / k}; }
 ImVec2 Max(const Rect& r, float k) { return {(r.x + r.w) / k, (r.y + r.h) / k}; }
-
-void CentredText(ImDrawList* dl, FontSize size, ImVec2 centre, ImU32 colour, const char* text) {
-    ImFont* font = engine::ImGuiLayer::Font(size);
-    const ImVec2 s = font->CalcTextSizeA(font->FontSize, FLT_MAX, 0.0f, text);
-    dl->AddText(font, font->FontSize, {centre.x - s.x * 0.5f + 1.5f, centre.y - s.y * 0.5f + 1.5f}, IM_COL32(0, 0, 0, 150), text);
-    dl->AddText(font, font->FontSize, {centre.x - s.x * 0.5f, centre.y - s.y * 0.5f}, colour, text);
-}
 
 ImVec2 Centre(const Rect& r, float k) { return {(r.x + r.w * 0.5f) / k, (r.y + r.h * 0.5f) / k}; }
 
@@ -86,9 +78,10 @@ void ScoreBox(ImDrawList* dl, const Rect& r, float k, const char* side, const st
     Panel(dl, r, k, kPanel);
     const ImVec2 min = Min(r, k), max = Max(r, k);
     dl->AddRectFilled(min, {min.x + kStripe, max.y}, Rgba(ShirtOfColour(colour)), kRounding, ImDrawFlags_RoundCornersLeft);
-    CentredText(dl, FontSize::Small, {(min.x + max.x) * 0.5f, min.y + (max.y - min.y) * 0.22f}, kDim, side);
+    CentredText(dl, FontSize::Small, {(min.x + max.x) * 0.5f, min.y + (max.y - min.y) * 0.22f}, kDim, side,
+                kTextShadow);
     CentredText(dl, FontSize::Large, {(min.x + max.x) * 0.5f, min.y + (max.y - min.y) * 0.64f}, kText,
-                goals.empty() ? "0" : goals.c_str());
+                goals.empty() ? "0" : goals.c_str(), kTextShadow);
 }
 
 void Marker(ImDrawList* dl, const Rect& r, float k, bool on) {
@@ -111,7 +104,7 @@ void Confetti(ImDrawList* dl, const Rect& from, float k, float age) {
 void Button(ImDrawList* dl, const Rect& r, float k, const char* label, bool focused) {
     dl->AddRectFilled(Min(r, k), Max(r, k), kButton, kRounding);
     if (focused) dl->AddRect(Min(r, k), Max(r, k), kFocus, kRounding, 0, 4.0f);
-    CentredText(dl, FontSize::Normal, Centre(r, k), kButtonText, label);
+    CentredText(dl, FontSize::Normal, Centre(r, k), kButtonText, label, kTextShadow);
 }
 
 } // namespace
@@ -131,21 +124,21 @@ void PenaltyHud::Draw(const engine::Renderer& renderer, const penalty::GameManag
 
     Panel(dl, layout.kickCounter, k, kPanel);
     const std::string kicks = std::string(kKicks) + (m.totalText.text.empty() ? " 0" : m.totalText.text);
-    CentredText(dl, FontSize::Normal, Centre(layout.kickCounter, k), kText, kicks.c_str());
+    CentredText(dl, FontSize::Normal, Centre(layout.kickCounter, k), kText, kicks.c_str(), kTextShadow);
     const std::string wins = std::string(kWins) + " " + m.winsText.text;
-    CentredText(dl, FontSize::Small, Centre(layout.wins, k), kDim, wins.c_str());
+    CentredText(dl, FontSize::Small, Centre(layout.wins, k), kDim, wins.c_str(), kTextShadow);
 
     // A country with a flag shows it (the board's ui image); otherwise a plain panel with the name.
     if (!engine::ui::Sprites::Has(m.rend.texture)) {
         Panel(dl, layout.flagBoard, k, kPanel);
         CentredText(dl, FontSize::Normal, Centre(layout.flagBoard, k), kText,
-                    m.rend.country.empty() ? kNoFlag : m.rend.country.c_str());
+                    m.rend.country.empty() ? kNoFlag : m.rend.country.c_str(), kTextShadow);
     }
 
     const bool usersTurn = m.zaman >= 1.0f && m._run && !m.IsOver() && m.vurusCount % 2 == 1;
     if (usersTurn) {
         const float w = static_cast<float>(renderer.viewportWidth()), h = static_cast<float>(renderer.viewportHeight());
-        CentredText(dl, FontSize::Large, {w * 0.5f / k, h * 0.88f / k}, kText, kAim);
+        CentredText(dl, FontSize::Large, {w * 0.5f / k, h * 0.88f / k}, kText, kAim, kTextShadow);
     }
 
     if (m.ps1.playing) Confetti(dl, layout.resultPanel, k, m.ps1.age);
@@ -154,9 +147,10 @@ void PenaltyHud::Draw(const engine::Renderer& renderer, const penalty::GameManag
         Panel(dl, layout.resultPanel, k, won ? kWin : drawn ? kDraw : kLoss);
         const Rect& p = layout.resultPanel;
         CentredText(dl, FontSize::Large, {(p.x + p.w * 0.5f) / k, (p.y + p.h * 0.36f) / k}, kText,
-                    won ? kWon : drawn ? kDrawn : kLost);
+                    won ? kWon : drawn ? kDrawn : kLost, kTextShadow);
         const std::string line = std::to_string(m._score) + " - " + std::to_string(m._score2);
-        CentredText(dl, FontSize::Large, {(p.x + p.w * 0.5f) / k, (p.y + p.h * 0.72f) / k}, kText, line.c_str());
+        CentredText(dl, FontSize::Large, {(p.x + p.w * 0.5f) / k, (p.y + p.h * 0.72f) / k}, kText, line.c_str(),
+                    kTextShadow);
     }
     const penalty::ResultButtons* buttons = m.gameObject().GetComponent<penalty::ResultButtons>();
     const bool homeFocused = !buttons || buttons->focus == penalty::ResultButtons::Focus::Home;
