@@ -111,10 +111,6 @@ void GoalReplay::End() {
     ++_replaysShown;
 }
 
-void GoalReplay::Skip() {
-    if (Playing()) End();
-}
-
 void GoalReplay::Aim() {
     _shot.index = _recorder.IndexAt(_timeline->MatchTime());
     _shot.frame = &_recorder.At(_shot.index);

@@ -38,8 +38,6 @@ public:
     void AfterFrame();
 
     bool Playing() const { return _timeline.has_value(); }
-    // Ends a replay now, as a tap does.
-    void Skip();
 
     // What a replay shows now: the frame and the camera it is seen through. Null outside replays.
     struct Shot {
