@@ -293,6 +293,15 @@ void Renderer::Draw(MeshHandle mesh, const Mat4& model, const Color& colour, con
                               {Vec4(normal[0], 0.0f), Vec4(normal[1], 0.0f), Vec4(normal[2], 0.0f)}});
 }
 
+Mat4 Renderer::BoxMatrix(const Vec3& centre, const Vec3& size) {
+    Mat4 m(1.0f);
+    m[0] = Vec4(size.x, 0, 0, 0);
+    m[1] = Vec4(0, size.y, 0, 0);
+    m[2] = Vec4(0, 0, size.z, 0);
+    m[3] = Vec4(centre, 1.0f);
+    return m;
+}
+
 Mat4 Renderer::SegmentMatrix(const Vec3& a, const Vec3& b, float radius) {
     const Vec3 axis = b - a;
     const float length = glm::length(axis);

@@ -117,6 +117,9 @@ public:
 
     // The model matrix that lays the unit cylinder from a to b with the radius.
     static Mat4 SegmentMatrix(const Vec3& a, const Vec3& b, float radius);
+    // The model matrix that makes the unit box (or any unit mesh) `size` large around `centre`,
+    // unturned.
+    static Mat4 BoxMatrix(const Vec3& centre, const Vec3& size);
 
 private:
     struct GpuMesh {

@@ -40,14 +40,7 @@ constexpr float kNumberHeight = 0.62f; // from the hips to the shoulders
 constexpr int kKickerSeed = 7, kKeeperSeed = 1;
 constexpr const char* kUnknownShirt = "BlueKit";
 
-Mat4 Box(const Vec3& centre, const Vec3& size) {
-    Mat4 m(1.0f);
-    m[0] = Vec4(size.x, 0, 0, 0);
-    m[1] = Vec4(0, size.y, 0, 0);
-    m[2] = Vec4(0, 0, size.z, 0);
-    m[3] = Vec4(centre, 1.0f);
-    return m;
-}
+Mat4 Box(const Vec3& centre, const Vec3& size) { return engine::Renderer::BoxMatrix(centre, size); }
 
 // A flat square facing +z, 1 m across, for the shirt number.
 engine::MeshData QuadMesh() {

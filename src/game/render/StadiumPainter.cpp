@@ -35,14 +35,7 @@ constexpr float kBoardLength = 6.0f;
 // The boards shine by themselves, whichever way the sun falls.
 constexpr DrawOptions kLitBoard{.lighting = 0.3f, .shininess = 0.2f};
 
-Mat4 Box(const Vec3& centre, const Vec3& size) {
-    Mat4 m(1.0f);
-    m[0] = Vec4(size.x, 0, 0, 0);
-    m[1] = Vec4(0, size.y, 0, 0);
-    m[2] = Vec4(0, 0, size.z, 0);
-    m[3] = Vec4(centre, 1.0f);
-    return m;
-}
+Mat4 Box(const Vec3& centre, const Vec3& size) { return engine::Renderer::BoxMatrix(centre, size); }
 
 } // namespace
 
