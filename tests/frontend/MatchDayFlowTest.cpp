@@ -43,23 +43,20 @@ constexpr const char* kHalfTime = "GameOnMainState\nHalfTimeState\nShowHalfTimeM
 class MatchDayFlowTest : public ::testing::Test {
 protected:
     // Home, kick-off, teams, kits, the match-info screen's continue; frames until the match waits.
-    void ToTheMatch(FrontEndWorld& world) {
+    // A half length (minutes) other than 0 is set first.
+    void ToTheMatch(FrontEndWorld& world, float halfLength = 0.0f) {
         world.StartAtHome();
+        if (halfLength > 0.0f) world.Manager().DefaultSettings()->MatchSettings()->SetHalfLength(halfLength);
         GraphicsManager& g = world.Graphics();
         world.Press(g.HomeMainMenu()->BtnKickOff());
         for (int i = 0; i < 3; ++i) world.Press(g.UtilityMainMenu()->BtnContinue());
-        for (int frame = 0; frame < 120 && world.StatePath() != kWaitingForTouch; ++frame) world.Frames(1);
+        PlayUntil(world, kWaitingForTouch, 120);
         ASSERT_EQ(world.StatePath(), kWaitingForTouch);
     }
 
     // Three-minute halves, kick-off, the touch, and play until the half-time menu.
     void ToHalfTime(FrontEndWorld& world) {
-        world.StartAtHome();
-        world.Manager().DefaultSettings()->MatchSettings()->SetHalfLength(3.0f);
-        GraphicsManager& g = world.Graphics();
-        world.Press(g.HomeMainMenu()->BtnKickOff());
-        for (int i = 0; i < 3; ++i) world.Press(g.UtilityMainMenu()->BtnContinue());
-        PlayUntil(world, kWaitingForTouch, 120);
+        ToTheMatch(world, 3.0f);
         world.Touch();
         PlayUntil(world, kHalfTime, 60 * 60 * 4);
     }
@@ -191,12 +188,8 @@ TEST_F(MatchDayFlowTest, LeavingHalfTimeTeamManagementPutsTheNewFormationOnThePi
 
 TEST_F(MatchDayFlowTest, AfterTheFinalWhistleQuitGoesToTheCountrySelectionWithTheMatchGone) {
     FrontEndWorld world(folder.path());
-    world.StartAtHome();
-    world.Manager().DefaultSettings()->MatchSettings()->SetHalfLength(3.0f);
+    ToTheMatch(world, 3.0f);
     GraphicsManager& g = world.Graphics();
-    world.Press(g.HomeMainMenu()->BtnKickOff());
-    for (int i = 0; i < 3; ++i) world.Press(g.UtilityMainMenu()->BtnContinue());
-    PlayUntil(world, kWaitingForTouch, 120);
     world.Touch();
     MatchInPlayMainMenu& inPlay = *g.GameOnMainMenu()->MatchInPlayMainMenu();
     HalfTimeInfoMenu& halfTime = *g.GameOnMainMenu()->HalfTimeMainMenu()->HalfTimeInfoMenu();
