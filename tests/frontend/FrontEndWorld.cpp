@@ -34,9 +34,6 @@ FrontEndWorld::FrontEndWorld(const std::filesystem::path& dataDir, Menus menus) 
     engine::Runtime::Reset();
     engine::Time::timeScale = 1.0f;
     engine::Platform::ClearQuitRequest();
-    _previousSink = engine::Debug::SetSink([this](engine::LogKind kind, const std::string& message) {
-        (kind == engine::LogKind::Warning ? _warnings : _messages).push_back(message);
-    });
     std::filesystem::create_directories(dataDir);
     _previousPrefsFile = engine::PlayerPrefs::FilePath();
     engine::PlayerPrefs::UseFile((dataDir / "prefs.json").string());
@@ -64,7 +61,6 @@ FrontEndWorld::~FrontEndWorld() {
     engine::Platform::ClearQuitRequest();
     engine::Time::timeScale = 1.0f;
     engine::PlayerPrefs::UseFile(_previousPrefsFile);
-    engine::Debug::SetSink(_previousSink);
 }
 
 void FrontEndWorld::Start() {

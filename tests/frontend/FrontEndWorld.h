@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/CollectedLog.h"
 #include "engine/input/ScriptedInputSource.h"
 
 class GameManager;
@@ -56,14 +57,12 @@ public:
     void PressKey(engine::KeyCode key);
 
     engine::ScriptedInputSource& input() { return _input; }
-    const std::vector<std::string>& warnings() const { return _warnings; }
+    const std::vector<std::string>& warnings() const { return _log.warnings(); }
     std::filesystem::path SettingsPath() const;
 
 private:
     engine::ScriptedInputSource _input;
-    engine::Debug::Sink _previousSink;
-    std::vector<std::string> _warnings;
-    std::vector<std::string> _messages;
+    testsupport::CollectedLog _log;
     std::string _previousPrefsFile;
 };
 

@@ -1,9 +1,5 @@
 #include "PenaltyHarness.h"
 
-#include <unistd.h>
-
-#include <atomic>
-
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
@@ -21,18 +17,11 @@
 #include "penalty/GoalTrigger.h"
 #include "scenes/GameSetup.h"
 #include "scenes/PenaltySceneLayout.h"
+#include "support/UniqueTempFolder.h"
 
 namespace penaltytest {
 
 namespace {
-
-std::filesystem::path MakeTempFolder() {
-    static std::atomic<int> counter{0};
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("brennicup-penalty-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 template <typename T>
 T& Only() {
@@ -46,10 +35,7 @@ T& Only() {
 PenaltyHarness::PenaltyHarness(std::uint32_t seed) {
     engine::Runtime::Reset();
     engine::Time::timeScale = 1.0f;
-    _previousSink = engine::Debug::SetSink([this](engine::LogKind kind, const std::string& message) {
-        (kind == engine::LogKind::Warning ? _warnings : _messages).push_back(message);
-    });
-    _tempFolder = MakeTempFolder();
+    _tempFolder = testsupport::MakeUniqueTempFolder("brennicup-penalty");
     _previousPrefsFile = engine::PlayerPrefs::FilePath();
     engine::PlayerPrefs::UseFile((_tempFolder / "prefs.json").string());
     engine::PlayerPrefs::DeleteAll();
@@ -74,7 +60,6 @@ PenaltyHarness::~PenaltyHarness() {
     engine::Platform::SetDataDirOverride("");
     engine::Platform::SetHeadless(std::nullopt);
     engine::PlayerPrefs::UseFile(_previousPrefsFile);
-    engine::Debug::SetSink(_previousSink);
     std::error_code ignored;
     std::filesystem::remove_all(_tempFolder, ignored);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/CollectedLog.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/math/Math.h"
 
@@ -55,7 +56,7 @@ public:
     engine::ScriptedInputSource& input() { return _input; }
     // Goals the net's volume has heard since the scene was built.
     int goalEvents() const { return _goalEvents; }
-    const std::vector<std::string>& warnings() const { return _warnings; }
+    const std::vector<std::string>& warnings() const { return _log.warnings(); }
 
     void CountGoal() { ++_goalEvents; }
 
@@ -63,9 +64,7 @@ private:
     engine::ScriptedInputSource _input;
     std::filesystem::path _tempFolder;
     std::string _previousPrefsFile;
-    engine::Debug::Sink _previousSink;
-    std::vector<std::string> _warnings;
-    std::vector<std::string> _messages;
+    testsupport::CollectedLog _log;
     int _goalEvents = 0;
 };
 

@@ -1,14 +1,13 @@
 #include "MatchHarness.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 
 #include "FixedWallClock.h"
+#include "UniqueTempFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -44,15 +43,6 @@
 namespace matchtest {
 namespace {
 
-std::filesystem::path MakeTempFolder() {
-    static std::atomic<int> counter{0};
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("brennicup-match-harness-" + std::to_string(::getpid()) + "-" +
-                                    std::to_string(counter++));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 std::vector<std::string> SplitPath(const std::string& path) {
     std::vector<std::string> parts;
     std::string part;
@@ -83,10 +73,7 @@ MatchHarness::MatchHarness(const Options& options) : _options(options) {
         UseFixedWallClock();
         _installedClock = true;
     }
-    _previousSink = engine::Debug::SetSink([this](engine::LogKind kind, const std::string& message) {
-        (kind == engine::LogKind::Warning ? _warnings : _messages).push_back(message);
-    });
-    _tempFolder = MakeTempFolder();
+    _tempFolder = testsupport::MakeUniqueTempFolder("brennicup-match-harness");
     _previousPrefsFile = engine::PlayerPrefs::FilePath();
     engine::PlayerPrefs::UseFile((_tempFolder / "prefs.json").string());
     engine::PlayerPrefs::DeleteAll();
@@ -106,7 +93,6 @@ MatchHarness::~MatchHarness() {
     GameSetup::Shutdown();
     if (_installedClock) engine::Clock::SetSource({});
     engine::PlayerPrefs::UseFile(_previousPrefsFile);
-    engine::Debug::SetSink(_previousSink);
     std::error_code ignored;
     std::filesystem::remove_all(_tempFolder, ignored);
 }
@@ -285,10 +271,5 @@ int MatchHarness::ObjectCount() {
     return count;
 }
 
-std::string MatchHarness::WarningText() const {
-    std::string text;
-    for (const std::string& w : _warnings) text += "  " + w + "\n";
-    return text;
-}
 
 } // namespace matchtest

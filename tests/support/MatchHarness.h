@@ -11,6 +11,7 @@
 
 #include "common/MatchDifficultyEnum.h"
 #include "engine/core/Log.h"
+#include "support/CollectedLog.h"
 #include "game/data/files/DataFolder.h"
 
 namespace engine {
@@ -87,19 +88,17 @@ public:
     // Every object of the loaded scenes.
     static int ObjectCount();
 
-    const std::vector<std::string>& warnings() const { return _warnings; }
-    const std::vector<std::string>& messages() const { return _messages; }
+    const std::vector<std::string>& warnings() const { return _log.warnings(); }
+    const std::vector<std::string>& messages() const { return _log.messages(); }
     // The warnings as one text, for failure messages.
-    std::string WarningText() const;
+    std::string WarningText() const { return _log.WarningText(); }
 
 private:
     Options _options;
     std::filesystem::path _tempFolder;
     std::string _previousPrefsFile;
     bool _installedClock = false;
-    engine::Debug::Sink _previousSink;
-    std::vector<std::string> _warnings;
-    std::vector<std::string> _messages;
+    testsupport::CollectedLog _log;
 };
 
 } // namespace matchtest
