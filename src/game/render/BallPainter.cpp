@@ -4,12 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "game/render/MatchTextures.h"
-#include "game/replay/ReplayFrame.h"
-#include "match/entities/Ball.h"
-#include "scenes/MatchSceneLayout.h"
 
 using engine::Mat4;
 using engine::Vec3;
@@ -41,29 +36,14 @@ void BallPainter::DrawBall(engine::Renderer& renderer, const Vec3& ballCentre, f
     renderer.Draw(renderer.Mesh(engine::BuiltInMesh::Disc), shade, {1, 1, 1, ShadeStrength(height)},
                   {.texture = renderer.Texture(engine::BuiltInTexture::RadialShade), .lighting = 0.0f,
                    .transparent = true});
-
 }
 
 void BallPainter::Draw(engine::Renderer& renderer, const Ball& ball) {
-    if (!ball.gameObject().activeInHierarchy()) return;
-    const float radius = ball.Radius() > 0.0f ? ball.Radius() : MatchSceneLayout::BallRadius;
-    // The model carries the spin; the ball's own object only moves.
-    const engine::GameObject* model = ball.BallModel();
-    DrawBall(renderer, ball.Centre(), radius, model ? model->transform().rotation() : ball.transform().rotation());
-
-    if (const engine::TrailRenderer* trail = ball.trailRenderer) {
-        const int count = std::min<int>(trail->positionCount(), static_cast<int>(_trailPoints.size()));
-        for (int i = 0; i < count; ++i) {
-            _trailPoints[static_cast<std::size_t>(i)] = trail->GetPosition(i);
-            _trailWidths[static_cast<std::size_t>(i)] = trail->WidthAt(i);
-        }
-        if (count >= 2)
-            renderer.DrawRibbon({_trailPoints.data(), static_cast<std::size_t>(count)},
-                                {_trailWidths.data(), static_cast<std::size_t>(count)}, kTrail);
-    }
+    BallPose::Take(ball, _live);
+    Draw(renderer, _live, kBroadcastScale);
 }
 
-void BallPainter::Draw(engine::Renderer& renderer, const ReplayBallPose& ball, float shownScale) {
+void BallPainter::Draw(engine::Renderer& renderer, const BallPose& ball, float shownScale) {
     if (!ball.drawn) return;
     DrawBall(renderer, ball.centre, ball.radius, ball.spin, shownScale);
     const auto count = static_cast<std::size_t>(std::clamp(ball.trailCount, 0, static_cast<int>(ball.trail.size())));

@@ -1,20 +1,18 @@
 #pragma once
-#include <array>
-
 #include "engine/render/Renderer.h"
-#include "engine/render/TrailRenderer.h"
+#include "game/render/MatchPoses.h"
 
 class Ball;
-struct ReplayBallPose;
 
 // Draws the ball: the panelled sphere turned as its model turns, the trail it leaves when struck
 // hard, and a shade under it on the grass that grows fainter the higher the ball flies.
 class BallPainter {
 public:
     explicit BallPainter(engine::Renderer& renderer);
+    // The ball as it is now, as the stand's camera shows it.
     void Draw(engine::Renderer& renderer, const Ball& ball);
-    // The ball as a replay's frame kept it, with its trail; `shownScale` as DrawBall's.
-    void Draw(engine::Renderer& renderer, const ReplayBallPose& ball, float shownScale);
+    // The ball in that pose (a replay's kept frame), with its trail; `shownScale` as DrawBall's.
+    void Draw(engine::Renderer& renderer, const BallPose& ball, float shownScale);
     // A ball of `radius` whose centre is at `centre`, turned by `spin`, with its shade (no trail).
     // Drawn `shownScale` times its size: larger from the stand's camera, true to size close up.
     void DrawBall(engine::Renderer& renderer, const engine::Vec3& centre, float radius, const engine::Quat& spin,
@@ -29,6 +27,6 @@ public:
 
 private:
     engine::TextureHandle _texture = 0;
-    std::array<engine::Vec3, engine::TrailRenderer::kCapacity> _trailPoints{};
-    std::array<float, engine::TrailRenderer::kCapacity> _trailWidths{};
+    // The live ball's pose, taken afresh each frame into the same place.
+    BallPose _live;
 };

@@ -40,7 +40,8 @@ void MatchDrawer::DrawScene(engine::Renderer& renderer) {
     if (const GoalReplay::Shot* shot = _replay ? _replay->Shown() : nullptr) {
         renderer.SetCamera(shot->camera);
         _stadium->Draw(renderer, _view);
-        _players->Draw(renderer, _view, *shot->frame);
+        _players->Draw(renderer, _view,
+                        std::span(shot->frame->players).first(static_cast<std::size_t>(shot->frame->playerCount)));
         // True to size in the close cameras, as large as ever from the stand's.
         _ball->Draw(renderer, shot->frame->ball,
                     shot->cameraKind == ReplayCamera::Broadcast ? BallPainter::kBroadcastScale : 1.0f);

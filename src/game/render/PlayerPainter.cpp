@@ -8,12 +8,9 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/render/InfoWidgets.h"
 #include "game/render/MatchSceneView.h"
 #include "game/render/MatchTextures.h"
-#include "game/replay/ReplayFrame.h"
 #include "match/entities/Player.h"
-#include "match/entities/PlayerInfoWidget.h"
 #include "match/entities/PlayerMeshRenderer.h"
 
 using engine::Color;
@@ -129,29 +126,24 @@ void PlayerPainter::Draw(engine::Renderer& renderer, const MatchSceneView& view)
     for (const auto& ref : view.players()) {
         ++seed;
         const Player* player = ref.Get();
-        if (!player || !player->gameObject().activeInHierarchy()) continue;
-        DrawPlayer(renderer, *player, seed);
-        DrawMarkers(renderer, *player);
+        if (!player) continue;
+        PlayerPose::Take(*player, _live);
+        DrawPlayer(renderer, *player, _live, seed);
     }
 }
 
-void PlayerPainter::DrawPlayer(engine::Renderer& renderer, const Player& player, int seed) {
-    const engine::Animator* animator = player.Animator();
-    if (!animator) return;
-    DrawFigure(renderer, *animator, LookOf(player, seed));
-}
-
-void PlayerPainter::Draw(engine::Renderer& renderer, const MatchSceneView& view, const ReplayFrame& frame) {
+void PlayerPainter::Draw(engine::Renderer& renderer, const MatchSceneView& view, std::span<const PlayerPose> poses) {
     const auto& players = view.players();
-    const std::size_t count = std::min(players.size(), static_cast<std::size_t>(frame.playerCount));
-    for (std::size_t i = 0; i < count; ++i) {
-        const ReplayPlayerPose& pose = frame.players[i];
-        const Player* player = players[i].Get();
-        if (!player || !pose.drawn) continue;
-        pose.WorldBones(_bones);
-        DrawFigure(renderer, _bones, pose.headForward, LookOf(*player, static_cast<int>(i) + 1));
-        DrawMarkers(renderer, pose.feet, pose.forward, pose.controlRing, pose.directionArrow ? &pose.arrowForward : nullptr);
-    }
+    const std::size_t count = std::min(players.size(), poses.size());
+    for (std::size_t i = 0; i < count; ++i)
+        if (const Player* player = players[i].Get()) DrawPlayer(renderer, *player, poses[i], static_cast<int>(i) + 1);
+}
+
+void PlayerPainter::DrawPlayer(engine::Renderer& renderer, const Player& player, const PlayerPose& pose, int seed) {
+    if (!pose.drawn) return;
+    pose.WorldBones(_bones);
+    DrawFigure(renderer, _bones, pose.headForward, LookOf(player, seed));
+    DrawMarkers(renderer, pose);
 }
 
 void PlayerPainter::DrawFigure(engine::Renderer& renderer, const engine::Animator& animator, const Look& look) {
@@ -184,22 +176,14 @@ void PlayerPainter::DrawFigure(engine::Renderer& renderer, const engine::BonePos
                    .transparent = true});
 }
 
-void PlayerPainter::DrawMarkers(engine::Renderer& renderer, const Player& player) {
-    const PlayerInfoWidget* direction = player.PlayerDirectionInfoWidget();
-    Vec3 arrowForward{0, 0, 1};
-    const bool arrow = InfoWidgets::IsShown(direction);
-    if (arrow) arrowForward = InfoWidgets::RootOf(direction)->transform().forward();
-    DrawMarkers(renderer, player.transform().position(), player.transform().forward(),
-                InfoWidgets::IsShown(player.PlayerControlInfoWidget()), arrow ? &arrowForward : nullptr);
-}
-
-void PlayerPainter::DrawMarkers(engine::Renderer& renderer, const Vec3& feet, const Vec3& forward, bool ring,
-                                const Vec3* arrowForward) {
+void PlayerPainter::DrawMarkers(engine::Renderer& renderer, const PlayerPose& pose) {
     const engine::DrawOptions marker{.lighting = 0.0f, .transparent = true};
-    if (ring) renderer.Draw(_ring, FlatOnGround(feet + Vec3{0, kMarkerLift, 0}, forward, 1.0f), kMarker, marker);
-    if (arrowForward) {
-        Vec3 flat{arrowForward->x, 0.0f, arrowForward->z};
+    if (pose.controlRing)
+        renderer.Draw(_ring, FlatOnGround(pose.feet + Vec3{0, kMarkerLift, 0}, pose.forward, 1.0f), kMarker, marker);
+    if (pose.directionArrow) {
+        Vec3 flat{pose.arrowForward.x, 0.0f, pose.arrowForward.z};
         if (glm::length(flat) > 1e-4f) flat = glm::normalize(flat);
-        renderer.Draw(_arrow, FlatOnGround(feet + flat * 0.75f + Vec3{0, kMarkerLift, 0}, flat, 1.1f), kArrow, marker);
+        renderer.Draw(_arrow, FlatOnGround(pose.feet + flat * 0.75f + Vec3{0, kMarkerLift, 0}, flat, 1.1f), kArrow,
+                      marker);
     }
 }

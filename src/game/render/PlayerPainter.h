@@ -2,8 +2,10 @@
 #include "engine/animation/HumanoidPose.h"
 #include "engine/render/Renderer.h"
 #include "game/render/KitPalette.h"
+#include "game/render/MatchPoses.h"
 #include "game/render/PlayerFigure.h"
 
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -12,8 +14,6 @@ class Animator;
 
 class MatchSceneView;
 class Player;
-struct ReplayFrame;
-struct ReplayPlayerPose;
 
 // Draws the footballers: each one's figure laid over the joints the animator posed this frame, in
 // his kit (the kit texture's colours times the body's tint), a goalkeeper in his own kit with gloves,
@@ -38,9 +38,11 @@ public:
     static Look OutfieldLook(std::string_view kitTexture, int seed);
 
     explicit PlayerPainter(engine::Renderer& renderer);
+    // The view's players as they stand now.
     void Draw(engine::Renderer& renderer, const MatchSceneView& view);
-    // The players as a replay's frame kept them (each in his own look, from the view's players).
-    void Draw(engine::Renderer& renderer, const MatchSceneView& view, const ReplayFrame& frame);
+    // The view's players in these poses, one for each in the view's order (a replay's kept frame),
+    // each in his own look.
+    void Draw(engine::Renderer& renderer, const MatchSceneView& view, std::span<const PlayerPose> poses);
     // The figure the animator posed this frame, in the look, with its shade on the grass.
     void DrawFigure(engine::Renderer& renderer, const engine::Animator& animator, const Look& look);
     // The figure on these joints (world positions), its face looking along headForward.
@@ -50,12 +52,14 @@ public:
     const engine::BonePositions& lastBones() const { return _bones; }
 
 private:
-    void DrawPlayer(engine::Renderer& renderer, const Player& player, int seed);
-    void DrawMarkers(engine::Renderer& renderer, const Player& player);
-    void DrawMarkers(engine::Renderer& renderer, const engine::Vec3& feet, const engine::Vec3& forward, bool ring,
-                     const engine::Vec3* arrowForward);
+    // One player in a pose: his figure in his look (`seed` his place in the view, from 1), his
+    // markers on the grass.
+    void DrawPlayer(engine::Renderer& renderer, const Player& player, const PlayerPose& pose, int seed);
+    void DrawMarkers(engine::Renderer& renderer, const PlayerPose& pose);
 
     engine::MeshHandle _ring = -1, _arrow = -1;
     engine::BonePositions _bones{};
     PlayerFigure _figure;
+    // A live player's pose, taken afresh for each into the same place.
+    PlayerPose _live;
 };

@@ -50,7 +50,7 @@ ReplayStage ReplayStage::Of(const ReplayRecorder& kept, std::size_t goalIndex, s
         for (std::size_t i = goalIndex + 1; i-- > 0;) {
             const ReplayFrame& frame = kept.At(i);
             if (stage.scorer >= frame.playerCount) break;
-            const ReplayPlayerPose& scorer = frame.players[static_cast<std::size_t>(stage.scorer)];
+            const PlayerPose& scorer = frame.players[static_cast<std::size_t>(stage.scorer)];
             if (scorer.drawn && FlatDistance(scorer.feet, frame.ball.centre) <= ReplayCameras::kAtFeet) {
                 stage.shotIndex = i;
                 stage.shotSeen = true;

@@ -1,58 +1,19 @@
 #include "game/replay/ReplayRecorder.h"
 
-#include <algorithm>
-
-#include "engine/animation/Animator.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "game/render/InfoWidgets.h"
 #include "game/render/MatchSceneView.h"
 #include "match/entities/Ball.h"
 #include "match/entities/Player.h"
-#include "match/entities/PlayerInfoWidget.h"
 #include "match/entities/Team.h"
 #include "match/management/CameraController.h"
 #include "match/management/MatchManager.h"
 #include "match/management/TimeManager.h"
-#include "scenes/MatchSceneLayout.h"
 
 namespace {
 
 // A little less than a frame, so 60 Hz frames whose times round down are all kept.
 constexpr double kFrameTolerance = 1e-4;
-
-void TakePlayer(const Player& player, ReplayPlayerPose& out) {
-    const engine::Animator* animator = player.Animator();
-    out.drawn = animator && player.gameObject().activeInHierarchy();
-    if (!out.drawn) return;
-    out.rigRoot = animator->rigRoot().localToWorldMatrix();
-    out.pose = animator->localPose();
-    out.headForward = animator->GetHeadForward();
-    out.feet = player.transform().position();
-    out.forward = player.transform().forward();
-    out.controlRing = InfoWidgets::IsShown(player.PlayerControlInfoWidget());
-    const PlayerInfoWidget* direction = player.PlayerDirectionInfoWidget();
-    out.directionArrow = InfoWidgets::IsShown(direction);
-    if (out.directionArrow) out.arrowForward = InfoWidgets::RootOf(direction)->transform().forward();
-}
-
-void TakeBall(const Ball& ball, ReplayBallPose& out) {
-    out.drawn = ball.gameObject().activeInHierarchy();
-    out.radius = ball.Radius() > 0.0f ? ball.Radius() : MatchSceneLayout::BallRadius;
-    out.centre = ball.Centre();
-    // The model carries the spin; the ball's own object only moves.
-    const engine::GameObject* model = ball.BallModel();
-    out.spin = model ? model->transform().rotation() : ball.transform().rotation();
-    out.trailCount = 0;
-    if (const engine::TrailRenderer* trail = ball.trailRenderer) {
-        out.trailCount = std::min<int>(trail->positionCount(), static_cast<int>(out.trail.size()));
-        for (int i = 0; i < out.trailCount; ++i) {
-            out.trail[static_cast<std::size_t>(i)] = trail->GetPosition(i);
-            out.trailWidths[static_cast<std::size_t>(i)] = trail->WidthAt(i);
-        }
-    }
-}
 
 } // namespace
 
@@ -85,14 +46,14 @@ bool ReplayRecorder::Record(const MatchSceneView& view) {
     frame.playerCount = static_cast<int>(std::min(players.size(), frame.players.size()));
     frame.lastTouch = -1;
     for (int i = 0; i < frame.playerCount; ++i) {
-        ReplayPlayerPose& pose = frame.players[static_cast<std::size_t>(i)];
+        PlayerPose& pose = frame.players[static_cast<std::size_t>(i)];
         const Player* player = players[static_cast<std::size_t>(i)].Get();
         pose.drawn = false;
         if (!player) continue;
-        TakePlayer(*player, pose);
+        PlayerPose::Take(*player, pose);
         if (player == ball->OwnerWithLastTouch) frame.lastTouch = i;
     }
-    TakeBall(*ball, frame.ball);
+    BallPose::Take(*ball, frame.ball);
 
     if (const CameraController* camera = view.camera()) {
         frame.cameraPosition = camera->transform().position();
