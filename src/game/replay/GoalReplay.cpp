@@ -29,12 +29,14 @@ void GoalReplay::Watch(MatchManager* manager) {
     _recorder.Clear();
     _goalTime.reset();
     if (!manager) return;
+    // The switch is on the settings screen, out of any match: read once for each match.
+    _switchedOn = ReplayPreference::On();
     manager->OnGoalScored.Add<&GoalReplay::GoalScored>(this);
     _watched = manager;
 }
 
 void GoalReplay::GoalScored(std::string) {
-    if (ReplayPreference::On() && !_unavailable) _goalTime = engine::Time::timeAsDouble;
+    if (_switchedOn && !_unavailable) _goalTime = engine::Time::timeAsDouble;
 }
 
 bool GoalReplay::SkipPressed() {
@@ -66,10 +68,7 @@ void GoalReplay::AfterFrame() {
 
     _view.Refresh();
     Watch(_view.manager());
-    if (!_view.ball() || !ReplayPreference::On()) {
-        _goalTime.reset();
-        return;
-    }
+    if (!_view.ball() || !_switchedOn) return;
     _recorder.Record(_view);
     if (_goalTime && engine::Time::timeAsDouble - *_goalTime >= kLeadInSeconds - 1e-9) Begin();
 }

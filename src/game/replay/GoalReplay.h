@@ -73,6 +73,8 @@ private:
     ReplaySounds _sounds;
     std::optional<double> _goalTime;
     float _heldTimeScale = 1.0f;
+    // The player's Replays switch, as it stood when the match was first seen.
+    bool _switchedOn = false;
     // The replay's screen could not be built (its layout file is damaged): no replays this run.
     bool _unavailable = false;
     int _replaysShown = 0;
